@@ -1,0 +1,251 @@
+// Painting and keyboard behaviour of the control kinds.
+#include "controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QShortcut>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
+
+#include <array>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+// System colour numbers and the palette roles that stand for them on this desktop.
+struct SystemColor
+{
+    int index;
+    QPalette::ColorRole role;
+};
+// clang-format off
+constexpr std::array kSystemColors{
+    SystemColor{ 1, QPalette::Window},          // desktop
+    SystemColor{ 2, QPalette::Highlight},       // active caption
+    SystemColor{ 4, QPalette::Window},          // menu
+    SystemColor{ 5, QPalette::Base},            // window background
+    SystemColor{ 6, QPalette::Shadow},          // window frame
+    SystemColor{ 7, QPalette::WindowText},      // menu text
+    SystemColor{ 8, QPalette::Text},            // window text
+    SystemColor{ 9, QPalette::HighlightedText}, // caption text
+    SystemColor{13, QPalette::Highlight},       // highlight
+    SystemColor{14, QPalette::HighlightedText}, // highlighted text
+    SystemColor{15, QPalette::Button},          // button face
+    SystemColor{16, QPalette::Dark},            // button shadow
+    SystemColor{18, QPalette::ButtonText},      // button text
+    SystemColor{20, QPalette::Light},           // button highlight
+    SystemColor{21, QPalette::Shadow},          // dark 3-D shadow
+    SystemColor{22, QPalette::Midlight},        // 3-D light
+    SystemColor{23, QPalette::ToolTipText},     // tooltip text
+    SystemColor{24, QPalette::ToolTipBase},     // tooltip background
+};
+// clang-format on
+
+QPalette::ColorRole roleOf(ColorRef color)
+{
+    for (const SystemColor &s : kSystemColors) {
+        if (s.index == color.systemIndex())
+            return s.role;
+    }
+    return QPalette::Window;
+}
+
+} // namespace
+
+QColor toQColor(ColorRef color)
+{
+    if (color.isSystem())
+        return QApplication::palette().color(QPalette::Active, roleOf(color));
+    return QColor(color.red(), color.green(), color.blue());
+}
+
+QFont toQFont(const FontSpec &spec)
+{
+    QFont font;
+    // Where the screens' face is not installed, a metric-compatible family keeps the captions
+    // fitting and wrapping as they were laid out.
+    font.setFamilies({QString::fromUtf8(spec.face.data(), qsizetype(spec.face.size())),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial")});
+    // Points at 96 dots per inch, as pixels: the layout is in pixels too, so text keeps its
+    // size relative to the controls whatever the display's dots per inch.
+    font.setPixelSize(int(std::lround(spec.size * 96.0 / 72.0)));
+    font.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethrough);
+    return font;
+}
+
+// --- CommandButton -------------------------------------------------------------------------
+
+CommandButton::CommandButton(const QString &caption, ColorRef face, QWidget *parent)
+    : QPushButton(caption, parent), m_face(face)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    // The access key works with Shift held too; QAbstractButton registers only Alt+key.
+    const QKeySequence accessKey = QKeySequence::mnemonic(caption);
+    if (!accessKey.isEmpty()) {
+        m_shiftedAccessKey = new QShortcut(QKeySequence(accessKey[0].toCombined() | Qt::SHIFT), this);
+        connect(m_shiftedAccessKey, &QShortcut::activated, this, [this] { accessKeyPressed(false); });
+        connect(m_shiftedAccessKey, &QShortcut::activatedAmbiguously, this,
+                [this] { accessKeyPressed(true); });
+    }
+}
+
+void CommandButton::accessKeyPressed(bool ambiguous)
+{
+    // A key shared by two buttons moves the focus between them; Space or Enter then clicks.
+    if (ambiguous) {
+        setFocus(Qt::ShortcutFocusReason);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    } else {
+        click();
+    }
+}
+
+bool CommandButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        // Clicked at once, not after the pressed-look delay of QAbstractButton::animateClick.
+        accessKeyPressed(static_cast<QShortcutEvent *>(event)->isAmbiguous());
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QBrush faceBrush(toQColor(m_face));
+    const bool sunken = isDown();
+    qDrawWinButton(&painter, rect(), palette(), sunken, &faceBrush);
+
+    QRect textRect = rect().adjusted(3, 3, -3, -3);
+    if (sunken)
+        textRect.translate(1, 1);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+// --- OptionButton --------------------------------------------------------------------------
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+{
+    setAutoExclusive(true); // one group per container
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void OptionButton::setValue(short value)
+{
+    const QSignalBlocker quiet(this);
+    if (value == 0) {
+        // An auto-exclusive radio button refuses to be unchecked while it is the group's
+        // checked one; leaving the group for the moment lets the mark go.
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+    } else {
+        setChecked(true);
+    }
+}
+
+// --- FrameBox ------------------------------------------------------------------------------
+
+FrameBox::FrameBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+{
+    setFlat(true);
+}
+
+void FrameBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+
+    const QFontMetrics metrics(font());
+    const int edge = metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, edge, -1, -1);
+    // An etched edge: a shadow line with a highlight line inside it, one pixel apart.
+    const QPalette system = QApplication::palette();
+    painter.setPen(system.color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(system.color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    if (!title().isEmpty()) {
+        const int width = metrics.horizontalAdvance(QString(title()).remove(QLatin1Char('&'))) + 4;
+        const QRect captionRect(6, 0, std::min(width, this->width() - 8), metrics.height());
+        painter.fillRect(captionRect, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+    }
+}
+
+// --- Shape ---------------------------------------------------------------------------------
+
+Shape::Shape(ColorRef fill, bool opaque, QWidget *parent)
+    : QWidget(parent), m_fill(fill), m_opaque(opaque)
+{
+}
+
+void Shape::setBackColor(ColorRef fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_opaque)
+        painter.fillRect(rect(), toQColor(m_fill));
+    painter.setPen(toQColor(syscolor::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// --- LineControl ---------------------------------------------------------------------------
+
+LineControl::LineControl(QPoint from, QPoint to, ColorRef color, QWidget *parent)
+    : QWidget(parent), m_from(from), m_to(to), m_color(color)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(toQColor(m_color), 1));
+    painter.drawLine(m_from, m_to);
+}
+
+// --- ImageHolder ---------------------------------------------------------------------------
+
+ImageHolder::ImageHolder(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace shell

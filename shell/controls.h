@@ -1,0 +1,106 @@
+// The widgets behind the control kinds that Qt does not offer as they are.
+#pragma once
+
+#include "screen_model.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+class QShortcut;
+
+namespace shell {
+
+/** A ColorRef as Qt colour; system colours resolve through the application palette. */
+QColor toQColor(ColorRef color);
+/** A FontSpec as Qt font: the family mapped to an installed one, the size in pixels at 96 dpi. */
+QFont toQFont(const FontSpec &font);
+
+/**
+ * CommandButton: a graphical push button with its face in BackColor and a raised edge; the
+ * caption centred and wrapped at word boundaries. Space, Enter and the access key click it;
+ * it is never a default button.
+ */
+class CommandButton : public QPushButton
+{
+public:
+    CommandButton(const QString &caption, ColorRef face, QWidget *parent);
+    ColorRef face() const { return m_face; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void accessKeyPressed(bool ambiguous);
+
+    ColorRef m_face;
+    QShortcut *m_shiftedAccessKey = nullptr;
+};
+
+/**
+ * OptionButton: a radio button on a rectangle filled in BackColor, exclusive with the other
+ * option buttons of its container. Value -1 selected, 0 not; writing 0 raises no Click.
+ */
+class OptionButton : public QRadioButton
+{
+public:
+    OptionButton(const QString &caption, QWidget *parent);
+    short value() const { return isChecked() ? -1 : 0; }
+    /** 0 clears the mark without raising Click; any other value marks it, also without Click. */
+    void setValue(short value);
+};
+
+/** Frame: an etched rectangle with its caption set into the top edge, filled in BackColor. */
+class FrameBox : public QGroupBox
+{
+public:
+    FrameBox(const QString &caption, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/** Shape: a rectangle filled in BackColor with a one-pixel border in the window-text colour. */
+class Shape : public QWidget
+{
+public:
+    Shape(ColorRef fill, bool opaque, QWidget *parent);
+    ColorRef backColor() const { return m_fill; }
+    /** Repaints the fill; a system colour is resolved at paint time. */
+    void setBackColor(ColorRef fill);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ColorRef m_fill;
+    bool m_opaque;
+};
+
+/** Line: a solid line one pixel wide between two points of its container. */
+class LineControl : public QWidget
+{
+public:
+    LineControl(QPoint from, QPoint to, ColorRef color, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint m_from, m_to; // in the widget's own coordinates
+    ColorRef m_color;
+};
+
+/** Image: a picture holder; the screens' one image holds no picture and draws nothing. */
+class ImageHolder : public QWidget
+{
+public:
+    explicit ImageHolder(QWidget *parent);
+};
+
+} // namespace shell

@@ -1,0 +1,16 @@
+// The op-amp sub-menu: the inverting and the non-inverting amplifier designers.
+#pragma once
+
+#include "screen.h"
+
+class frmOpampMenu : public shell::Screen
+{
+public:
+    static const shell::ScreenLayout layout;
+    explicit frmOpampMenu(shell::ScreenRegistry &registry);
+
+    void cmdOpamp_Click();
+    void cmdOpamp1_Click();
+    void cmdMainMenu_Click();
+    void cmdQuit_Click();
+};

@@ -1,0 +1,16 @@
+// The 555 timer sub-menu: the monostable and the astable timer.
+#pragma once
+
+#include "screen.h"
+
+class frmTimerMenu : public shell::Screen
+{
+public:
+    static const shell::ScreenLayout layout;
+    explicit frmTimerMenu(shell::ScreenRegistry &registry);
+
+    void cmdMonoTimer_Click();
+    void cmdAstableTimer_Click();
+    void cmdMainMenu_Click();
+    void cmdQuit_Click();
+};

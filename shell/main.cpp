@@ -1,0 +1,16 @@
+// Ohmworks: start-up. Builds the main menu, shows it, and hands events to the screens until Quit.
+#include "all_screens.h"
+#include "navigation.h"
+#include "screen_registry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    shell::init();
+    shell::ScreenRegistry registry;
+    shell::addAllScreens(registry);
+    shell::start(registry, "frmMainMenu");
+    return QApplication::exec();
+}

@@ -1,0 +1,44 @@
+// The navigation rule: hide the current screen, get the target (building it), show it.
+#include "navigation.h"
+
+#include "runtime.h"
+#include "screen.h"
+#include "screen_registry.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace shell {
+
+void navigate(Screen &from, std::string_view target)
+{
+    ScreenRegistry &registry = from.registry();
+    if (!registry.knows(target))
+        return;
+    from.hide();
+    Screen &to = registry.get(target);
+    to.present(&from);
+}
+
+Screen &start(ScreenRegistry &registry, std::string_view startUpScreen)
+{
+    Screen &screen = registry.get(startUpScreen);
+    screen.present(nullptr);
+    return screen;
+}
+
+void quit()
+{
+    rt::end();
+}
+
+void init()
+{
+    // One look on every desktop: the layouts are fixed and were drawn for it.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Hiding one screen before showing the next must never end the program; only Quit does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Ohmworks"));
+}
+
+} // namespace shell

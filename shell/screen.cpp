@@ -1,0 +1,84 @@
+// Building, showing, painting and closing a screen.
+#include "screen.h"
+
+#include "controls.h"
+#include "pictures.h"
+#include "screen_builder.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace shell {
+
+Screen::Screen(const ScreenLayout &layout, ScreenRegistry &registry)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_layout(layout),
+      m_registry(registry)
+{
+    setObjectName(QString::fromUtf8(layout.name.data(), qsizetype(layout.name.size())));
+    setWindowTitle(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
+    // The layout is fixed: the window is the client area, at its size, not resizable.
+    setFixedSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    BuiltControls built = buildControls(layout, this);
+    m_controls = std::move(built.widgets);
+    m_firstInTabOrder = built.firstInTabOrder;
+}
+
+Screen::~Screen() = default;
+
+void Screen::connectClick(QAbstractButton *button, std::function<void()> slot)
+{
+    connect(button, &QAbstractButton::clicked, this, std::move(slot));
+}
+
+void Screen::centreOn(const QWidget *from)
+{
+    QScreen *display = from && from->screen() ? from->screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QRect available = display->availableGeometry();
+    move(available.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Screen::present(const QWidget *from)
+{
+    const bool first = !m_shownBefore;
+    if (first)
+        centreOn(from);
+    show();
+    activateWindow();
+    if (first) {
+        m_shownBefore = true;
+        if (m_firstInTabOrder)
+            m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
+    }
+    rt::runHandler(this, [this] { Form_Activate(); });
+}
+
+void Screen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_layout.backColor.value_or(syscolor::ButtonFace)));
+    if (const PictureSpec *spec = m_layout.picture) {
+        // Pixel for pixel from the top-left corner, never scaled; the large form repeats the
+        // picture across and down, and the back colour shows wherever it does not reach.
+        const QPixmap tile = picture(spec->resource, devicePixelRatioF());
+        const QSizeF size = tile.deviceIndependentSize();
+        for (int row = 0; row < spec->repeat; ++row) {
+            for (int column = 0; column < spec->repeat; ++column)
+                painter.drawPixmap(QPointF(column * size.width(), row * size.height()), tile);
+        }
+    }
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    // Closing a screen through its window frame ends the program, as Quit does.
+    event->accept();
+    rt::end();
+}
+
+} // namespace shell

@@ -1,0 +1,86 @@
+// A screen: one top-level window built from its layout table, with its controls by name.
+#pragma once
+
+#include "runtime.h"
+#include "screen_model.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+
+namespace shell {
+
+class ScreenRegistry;
+
+/**
+ * The base of every screen. The constructor builds the controls of the layout; a screen class
+ * then takes typed pointers with control<T>() and connects its handlers with onClick().
+ */
+class Screen : public QWidget
+{
+public:
+    Screen(const ScreenLayout &layout, ScreenRegistry &registry);
+    ~Screen() override;
+
+    const ScreenLayout &layout() const { return m_layout; }
+    std::string_view name() const { return m_layout.name; }
+    ScreenRegistry &registry() const { return m_registry; }
+
+    /** The control of that name; throws std::logic_error when it is missing or of another type. */
+    template<class T>
+    T *control(std::string_view name) const
+    {
+        for (const auto &[controlName, widget] : m_controls) {
+            if (controlName == name) {
+                if (T *typed = dynamic_cast<T *>(widget))
+                    return typed;
+                throw std::logic_error(std::string(m_layout.name) + "." + std::string(name)
+                                       + " is not of the requested type");
+            }
+        }
+        throw std::logic_error(std::string(m_layout.name) + " has no control "
+                               + std::string(name));
+    }
+
+    /**
+     * Shows the screen modeless and makes it the active window: centred on the display of
+     * `from` on its first showing (where it was left afterwards), the focus on its first control
+     * in tab order the first time, and then its activation handler.
+     */
+    void present(const QWidget *from);
+    bool shownBefore() const { return m_shownBefore; }
+
+protected:
+    /** The activation handler; screens that have one override it. */
+    virtual void Form_Activate() {}
+
+    /** Runs `handler` on this screen each time the named button or option is clicked. */
+    template<class S>
+    void onClick(std::string_view controlName, void (S::*handler)())
+    {
+        connectClick(control<QAbstractButton>(controlName), [this, handler] {
+            rt::runHandler(this, [this, handler] { (static_cast<S *>(this)->*handler)(); });
+        });
+    }
+
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectClick(QAbstractButton *button, std::function<void()> slot);
+    void centreOn(const QWidget *from);
+
+    const ScreenLayout &m_layout;
+    ScreenRegistry &m_registry;
+    std::vector<std::pair<std::string_view, QWidget *>> m_controls;
+    QWidget *m_firstInTabOrder = nullptr;
+    bool m_shownBefore = false;
+};
+
+} // namespace shell

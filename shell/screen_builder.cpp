@@ -1,0 +1,209 @@
+// The one builder from control tables to widgets.
+#include "screen_builder.h"
+
+#include "controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
+
+namespace shell {
+
+namespace {
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QRect pixels(const ControlSpec &c)
+{
+    return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+            twipsToPixels(c.height)};
+}
+
+// Labels, shapes, lines and images lie on the screen surface; the other kinds stand above them.
+bool drawnOnSurface(Kind kind)
+{
+    return kind == Kind::Label || kind == Kind::Shape || kind == Kind::Line || kind == Kind::Image;
+}
+
+void setColors(QWidget *w, QPalette::ColorRole background, std::optional<ColorRef> back,
+               ColorRef backDefault, QPalette::ColorRole foreground, std::optional<ColorRef> fore,
+               ColorRef foreDefault)
+{
+    QPalette palette = w->palette();
+    palette.setColor(background, toQColor(back.value_or(backDefault)));
+    palette.setColor(foreground, toQColor(fore.value_or(foreDefault)));
+    w->setPalette(palette);
+}
+
+Qt::Alignment textAlignment(Alignment a)
+{
+    return a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QWidget *makeLabel(const ControlSpec &c, QWidget *parent)
+{
+    auto *label = new QLabel(text(c.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true); // at word boundaries; whatever runs past the bottom is cut off
+    label->setAlignment(textAlignment(c.alignment) | Qt::AlignTop);
+    setColors(label, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
+              c.foreColor, syscolor::WindowText);
+    label->setAutoFillBackground(c.backStyle == BackStyle::Opaque);
+    return label;
+}
+
+QWidget *makeTextBox(const ControlSpec &c, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    box->setAlignment(textAlignment(c.alignment) | Qt::AlignVCenter);
+    setColors(box, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
+              c.foreColor, syscolor::WindowText);
+    return box;
+}
+
+QWidget *makeComboBox(const ControlSpec &c, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setEditable(true);
+    // The text is exactly what the user typed or picked: no completion, no case correction,
+    // and Enter adds no item.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setDuplicatesEnabled(true);
+    for (std::string_view item : c.list)
+        combo->addItem(text(item));
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    setColors(combo, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
+              c.foreColor, syscolor::WindowText);
+    return combo;
+}
+
+QWidget *makeOptionButton(const ControlSpec &c, QWidget *parent)
+{
+    auto *option = new OptionButton(text(c.caption), parent);
+    option->setAutoFillBackground(true);
+    setColors(option, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
+              std::nullopt, syscolor::ButtonText);
+    return option;
+}
+
+QWidget *makeFrame(const ControlSpec &c, QWidget *parent)
+{
+    auto *frame = new FrameBox(text(c.caption), parent);
+    frame->setAutoFillBackground(true);
+    setColors(frame, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
+              c.foreColor, syscolor::ButtonText);
+    return frame;
+}
+
+QWidget *makeLine(const ControlSpec &c, QWidget *parent)
+{
+    const QPoint from(twipsToPixels(c.x1), twipsToPixels(c.y1));
+    const QPoint to(twipsToPixels(c.x2), twipsToPixels(c.y2));
+    const QRect box = QRect(from, to).normalized();
+    auto *line = new LineControl(from - box.topLeft(), to - box.topLeft(),
+                                 c.borderColor.value_or(syscolor::WindowText), parent);
+    line->setGeometry(box);
+    return line;
+}
+
+QWidget *make(const ControlSpec &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::CommandButton:
+        return new CommandButton(text(c.caption), c.backColor.value_or(syscolor::ButtonFace),
+                                 parent);
+    case Kind::Label:
+        return makeLabel(c, parent);
+    case Kind::TextBox:
+        return makeTextBox(c, parent);
+    case Kind::OptionButton:
+        return makeOptionButton(c, parent);
+    case Kind::ComboBox:
+        return makeComboBox(c, parent);
+    case Kind::Frame:
+        return makeFrame(c, parent);
+    case Kind::Shape:
+        return new Shape(c.backColor.value_or(syscolor::WindowBackground),
+                         c.backStyle == BackStyle::Opaque, parent);
+    case Kind::Line:
+        return makeLine(c, parent);
+    case Kind::Image:
+        return new ImageHolder(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
+{
+    const std::span<const ControlSpec> controls = layout.controls;
+    const FontSpec screenFont = layout.font ? *layout.font : FontSpec{};
+    std::vector<QWidget *> widgets(controls.size(), nullptr);
+
+    auto containerOf = [&](const ControlSpec &c) -> QWidget * {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!c.container.empty() && controls[i].name == c.container)
+                return widgets[i];
+        }
+        return surface;
+    };
+    auto buildOne = [&](std::size_t i) {
+        const ControlSpec &c = controls[i];
+        QWidget *w = make(c, containerOf(c));
+        w->setObjectName(text(c.name));
+        if (c.kind != Kind::Line)
+            w->setGeometry(pixels(c));
+        w->setFont(toQFont(c.font ? *c.font : screenFont));
+        if (!c.toolTipText.empty())
+            w->setToolTip(text(c.toolTipText));
+        if (!takesFocus(c.kind))
+            w->setFocusPolicy(Qt::NoFocus); // labels, frames, shapes, lines and images
+        widgets[i] = w;
+    };
+    // Frames first, so that the controls inside them find their container.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == Kind::Frame)
+            buildOne(i);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != Kind::Frame)
+            buildOne(i);
+    }
+
+    // Stacking: the surface kinds stay underneath, the others are raised above them.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!drawnOnSurface(controls[i].kind))
+            widgets[i]->raise();
+    }
+
+    // Tab order: the focusable kinds in ascending TabIndex.
+    std::vector<std::pair<int, QWidget *>> order;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (takesFocus(controls[i].kind))
+            order.emplace_back(controls[i].tabIndex, widgets[i]);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+
+    BuiltControls built;
+    built.firstInTabOrder = order.empty() ? nullptr : order.front().second;
+    built.widgets.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        built.widgets.emplace_back(controls[i].name, widgets[i]);
+    return built;
+}
+
+} // namespace shell

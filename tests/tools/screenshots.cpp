@@ -1,0 +1,41 @@
+// Grabs every screen the program has to a PNG file, offscreen: screenshots OUTDIR [SCALE]
+#include "all_screens.h"
+#include "navigation.h"
+#include "screen.h"
+#include "screen_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    shell::init();
+    const QStringList args = QApplication::arguments();
+    const QDir out(args.size() > 1 ? args.at(1) : QStringLiteral("."));
+    QDir().mkpath(out.path());
+
+    shell::ScreenRegistry registry;
+    shell::addAllScreens(registry);
+    for (const char *name : {"frmMainMenu", "frmFuture", "frmResistorMenu", "frmOpampMenu",
+                             "frmTimerMenu", "frmOhms", "frmResistorColor", "frmResistorValue",
+                             "frmOpamp", "frmOpamp1", "frmMonoTimer", "frmAstableTimer"}) {
+        if (!registry.knows(name))
+            continue;
+        shell::Screen &screen = registry.get(name);
+        screen.present(nullptr);
+        QApplication::processEvents();
+        const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        if (!screen.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        screen.hide();
+        std::printf("%s\n", qPrintable(file));
+    }
+    return 0;
+}
