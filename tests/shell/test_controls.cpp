@@ -1,0 +1,413 @@
+// The nine control kinds, the keyboard model and the error path, on a screen built for the test.
+#include "controls.h"
+#include "navigation.h"
+#include "runtime.h"
+#include "screen.h"
+#include "screen_registry.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+
+constexpr ColorRef kTeal{0x00808000};
+constexpr ColorRef kFace{0x00FF8080};
+constexpr ColorRef kDarkGrey{0x00404040};
+constexpr ColorRef kBlue{0x00FF0000};
+constexpr ColorRef kRed{0x000000FF};
+constexpr ColorRef kGreen{0x0000FF00};
+constexpr std::string_view kItems[] = {"Black", "Brown", "Red"};
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "Label1",     .kind = Kind::Label,
+     .caption = "A caption far too long for its label wraps onto more lines and is cut",
+     .left = 120,  .top = 120,  .width = 1500, .height = 480, .tabIndex = 0, .foreColor = kRed},
+    {.name = "txtA",       .kind = Kind::TextBox,
+     .left = 1800, .top = 120,  .width = 1500, .height = 285, .tabIndex = 1,
+     .toolTipText = "Type here."},
+    {.name = "cmdGo",      .kind = Kind::CommandButton, .caption = "&Go",
+     .left = 120,  .top = 720,  .width = 1200, .height = 495, .tabIndex = 2,
+     .backColor = kFace, .style = ButtonStyle::Graphical},
+    {.name = "cmdFault",   .kind = Kind::CommandButton, .caption = "&Fault",
+     .left = 1440, .top = 720,  .width = 1200, .height = 495, .tabIndex = 3,
+     .backColor = kFace, .style = ButtonStyle::Graphical},
+    {.name = "Frame1",     .kind = Kind::Frame,         .caption = "Pick",
+     .left = 120,  .top = 1320, .width = 3000, .height = 1500, .tabIndex = 4,
+     .foreColor = kBlue, .backColor = kDarkGrey},
+    {.name = "optA",       .kind = Kind::OptionButton,  .container = "Frame1", .caption = "&Alpha",
+     .left = 150,  .top = 300,  .width = 1200, .height = 255, .tabIndex = 5, .backColor = kFace},
+    {.name = "optB",       .kind = Kind::OptionButton,  .container = "Frame1", .caption = "Beta",
+     .left = 150,  .top = 660,  .width = 1200, .height = 255, .tabIndex = 6, .backColor = kFace},
+    {.name = "txtInFrame", .kind = Kind::TextBox,       .container = "Frame1",
+     .left = 2400, .top = 1020, .width = 1500, .height = 285, .tabIndex = 7},
+    {.name = "optC",       .kind = Kind::OptionButton,  .caption = "Gamma",
+     .left = 3300, .top = 1440, .width = 1200, .height = 255, .tabIndex = 8, .backColor = kFace},
+    {.name = "cboColor",   .kind = Kind::ComboBox,
+     .left = 3300, .top = 1800, .width = 1500, .height = 315, .tabIndex = 9, .list = kItems},
+    {.name = "txtHidden",  .kind = Kind::TextBox,
+     .left = 3300, .top = 2280, .width = 1500, .height = 285, .tabIndex = 10},
+    {.name = "cmdLast",    .kind = Kind::CommandButton, .caption = "&Last",
+     .left = 3300, .top = 2880, .width = 1200, .height = 495, .tabIndex = 11,
+     .backColor = kFace, .style = ButtonStyle::Graphical},
+    {.name = "Label2",     .kind = Kind::Label,         .caption = "Under",
+     .left = 3000, .top = 2880, .width = 1500, .height = 495, .tabIndex = 12, .foreColor = kRed,
+     .backColor = kRed, .backStyle = BackStyle::Opaque},
+    {.name = "shpSwatch",  .kind = Kind::Shape,
+     .left = 120,  .top = 3000, .width = 600,  .height = 450, .backColor = kRed,
+     .backStyle = BackStyle::Opaque},
+    {.name = "Line1",      .kind = Kind::Line,
+     .x1 = 0, .y1 = 3600, .x2 = 4800, .y2 = 3600, .borderColor = kGreen},
+    {.name = "Image1",     .kind = Kind::Image,
+     .left = 1200, .top = 3000, .width = 600,  .height = 450},
+};
+// clang-format on
+static_assert(wellFormed(kControls));
+
+class frmTest : public Screen
+{
+public:
+    static const ScreenLayout layout;
+    explicit frmTest(ScreenRegistry &registry) : Screen(layout, registry)
+    {
+        onClick("cmdGo", &frmTest::cmdGo_Click);
+        onClick("cmdFault", &frmTest::cmdFault_Click);
+        onClick("cmdLast", &frmTest::cmdLast_Click);
+        onClick("optA", &frmTest::optA_Click);
+        onClick("optB", &frmTest::optB_Click);
+        onClick("optC", &frmTest::optC_Click);
+    }
+    void cmdGo_Click() { ++go; }
+    void cmdLast_Click() { ++last; }
+    void cmdFault_Click()
+    {
+        volatile double zero = 0.0;
+        result = 1.0 / zero;
+        rt::checkArithmetic();
+        control<QLineEdit>("txtA")->setText(QStringLiteral("written after the fault"));
+    }
+    void optA_Click() { ++clicksA; }
+    void optB_Click() { ++clicksB; }
+    void optC_Click() { ++clicksC; }
+
+    int go = 0, last = 0, clicksA = 0, clicksB = 0, clicksC = 0;
+    double result = 0.0;
+};
+
+const ScreenLayout frmTest::layout{.name = "frmTest", .caption = "Test screen ",
+                                   .clientWidth = 4860, .clientHeight = 3900,
+                                   .backColor = kTeal, .controls = kControls};
+
+QColor qc(ColorRef c)
+{
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+} // namespace
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScreenRegistry *registry = nullptr;
+    frmTest *screen = nullptr;
+    struct Report
+    {
+        QWidget *screen;
+        rt::FaultKind kind;
+    };
+    QList<Report> reports;
+
+    template<class T>
+    T *get(const char *name) { return screen->control<T>(name); }
+    QImage grabbed() { return screen->grab().toImage(); }
+    QPoint at(const char *name, QPoint offset = {}) // a point of a control, in screen pixels
+    {
+        QWidget *w = get<QWidget>(name);
+        return w->mapTo(screen, offset);
+    }
+
+private slots:
+    void initTestCase() { shell::init(); }
+
+    void init()
+    {
+        reports.clear();
+        rt::setFaultReporter([this](QWidget *s, const rt::Fault &f) { reports.append({s, f.kind()}); });
+        registry = new ScreenRegistry;
+        registry->add<frmTest>();
+        screen = static_cast<frmTest *>(&start(*registry, "frmTest"));
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+    }
+
+    void cleanup()
+    {
+        delete registry;
+        rt::setFaultReporter({});
+    }
+
+    void geometryIsTwipsAtFifteenToAPixel()
+    {
+        QCOMPARE(screen->size(), QSize(324, 260));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Test screen "));
+        QCOMPARE(get<QWidget>("cmdGo")->geometry(), QRect(8, 48, 80, 33));
+        // Inside a frame, positions count from the frame's corner.
+        QCOMPARE(get<QWidget>("optA")->parentWidget(), get<QWidget>("Frame1"));
+        QCOMPARE(get<QWidget>("optA")->geometry(), QRect(10, 20, 80, 17));
+        QCOMPARE(get<QWidget>("txtA")->toolTip(), QStringLiteral("Type here."));
+    }
+
+    void buttonFacePaintedInItsBackColor()
+    {
+        const QImage image = grabbed();
+        QCOMPARE(image.pixelColor(at("cmdGo", {6, 6})), qc(kFace));
+        // The raised edge: lighter at the top-left than at the bottom-right.
+        const QColor topLeft = image.pixelColor(at("cmdGo", {0, 10}));
+        const QColor bottomRight = image.pixelColor(at("cmdGo", {79, 10}));
+        QVERIFY(topLeft.lightness() > bottomRight.lightness());
+    }
+
+    void labelWrapsTransparentlyAndIsCutAtItsBottom()
+    {
+        auto *label = get<QLabel>("Label1");
+        const QImage image = grabbed();
+        QCOMPARE(image.pixelColor(at("Label1", {label->width() - 1, 0})), qc(kTeal));
+        auto redRows = [&](int from, int to) {
+            int rows = 0;
+            for (int y = from; y < to; ++y) {
+                for (int x = 0; x < label->width(); ++x) {
+                    if (image.pixelColor(at("Label1", {x, y})).red() > 200) {
+                        ++rows;
+                        break;
+                    }
+                }
+            }
+            return rows;
+        };
+        QVERIFY(redRows(label->height() / 2, label->height()) > 0); // a second line of text
+        QCOMPARE(label->height(), 32);                              // not grown to fit
+        const QPoint below = at("Label1", {0, label->height()});
+        for (int x = 0; x < label->width(); ++x)
+            QCOMPARE(image.pixelColor(below + QPoint(x, 0)), qc(kTeal));
+    }
+
+    void textBoxHasNoLengthLimit()
+    {
+        auto *box = get<QLineEdit>("txtA");
+        box->setFocus();
+        QApplication::clipboard()->setText(QString(100000, QLatin1Char('7')));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), 100000);
+    }
+
+    void optionButtonsAreGroupedByContainer()
+    {
+        auto *a = get<OptionButton>("optA");
+        auto *b = get<OptionButton>("optB");
+        auto *c = get<OptionButton>("optC");
+        QCOMPARE(a->value() + b->value() + c->value(), 0); // none selected at creation
+        QTest::mouseClick(a, Qt::LeftButton);
+        QTest::mouseClick(c, Qt::LeftButton);
+        QCOMPARE(a->value(), short(-1));
+        QCOMPARE(c->value(), short(-1)); // another container, another group
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(a->value(), short(0));
+        QCOMPARE(b->value(), short(-1));
+        QCOMPARE(screen->clicksA, 1);
+        QCOMPARE(screen->clicksB, 1);
+        // The arrow keys select within the group and raise Click.
+        QTest::keyClick(b, Qt::Key_Up);
+        QCOMPARE(a->value(), short(-1));
+        QCOMPARE(screen->clicksA, 2);
+    }
+
+    void writingValueZeroClearsWithoutClick()
+    {
+        auto *a = get<OptionButton>("optA");
+        QTest::mouseClick(a, Qt::LeftButton);
+        a->setValue(0);
+        QCOMPARE(a->value(), short(0));
+        QCOMPARE(get<OptionButton>("optB")->value(), short(0));
+        QCOMPARE(screen->clicksA, 1);
+        QCOMPARE(screen->clicksB, 0);
+        // A cleared group still works as a group.
+        QTest::mouseClick(get<OptionButton>("optB"), Qt::LeftButton);
+        QTest::mouseClick(a, Qt::LeftButton);
+        QCOMPARE(get<OptionButton>("optB")->value(), short(0));
+    }
+
+    void comboBoxTextIsExactlyWhatWasTyped()
+    {
+        auto *combo = get<QComboBox>("cboColor");
+        combo->setFocus();
+        QTest::keyClicks(combo, QStringLiteral("brown"));
+        QCOMPARE(combo->currentText(), QStringLiteral("brown"));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QCOMPARE(combo->currentText(), QStringLiteral("brown"));
+        QCOMPARE(combo->count(), 3);
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo, QStringLiteral("Bl"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Bl")); // no completion to "Black"
+    }
+
+    void comboBoxPickBecomesTheText()
+    {
+        auto *combo = get<QComboBox>("cboColor");
+        QVERIFY(combo->currentText().isEmpty());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QStringLiteral("Brown"));
+    }
+
+    void frameFillsItsInteriorAndClipsItsControls()
+    {
+        const QImage image = grabbed();
+        auto *frame = get<QWidget>("Frame1");
+        QCOMPARE(image.pixelColor(at("Frame1", {frame->width() / 2, frame->height() / 2})),
+                 qc(kDarkGrey));
+        // Part of txtInFrame lies beyond the frame's right edge and is not drawn there.
+        const QPoint outside = at("Frame1", {frame->width() + 4, 72});
+        QCOMPARE(image.pixelColor(outside), qc(kTeal));
+        QCOMPARE(image.pixelColor(at("txtInFrame", {6, 4})), QColor(Qt::white));
+        bool blueCaption = false;
+        for (int x = 0; x < 60; ++x) {
+            for (int y = 0; y < 14; ++y)
+                blueCaption = blueCaption || image.pixelColor(at("Frame1", {x, y})).blue() > 200;
+        }
+        QVERIFY(blueCaption);
+    }
+
+    void shapeLineAndImage()
+    {
+        QImage image = grabbed();
+        QCOMPARE(image.pixelColor(at("shpSwatch", {5, 5})), qc(kRed));
+        QCOMPARE(image.pixelColor(at("shpSwatch", {0, 0})), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(at("shpSwatch", {39, 29})), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(QPoint(100, 240)), qc(kGreen)); // Line1 at y 3600 twips
+        QCOMPARE(image.pixelColor(QPoint(100, 241)), qc(kTeal));
+        QCOMPARE(image.pixelColor(at("Image1", {20, 15})), qc(kTeal)); // draws nothing
+
+        // A handler may store a system colour; it resolves through the palette.
+        get<Shape>("shpSwatch")->setBackColor(syscolor::WindowBackground);
+        image = grabbed();
+        QCOMPARE(image.pixelColor(at("shpSwatch", {5, 5})),
+                 QApplication::palette().color(QPalette::Base));
+    }
+
+    void surfaceKindsLieBelowTheOthers()
+    {
+        // Label2 is later in the table but stays under cmdLast.
+        const QImage image = grabbed();
+        QCOMPARE(image.pixelColor(at("cmdLast", {6, 6})), qc(kFace));
+        QCOMPARE(image.pixelColor(at("Label2", {2, 2})), qc(kRed));
+    }
+
+    void tabOrderFollowsTabIndexAndSkipsHiddenBoxes()
+    {
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>("txtA")); // lowest focusable index
+        get<QWidget>("txtHidden")->setVisible(false);
+        // An option group is one tab stop; the arrow keys move within it.
+        const QStringList expected = {"cmdGo", "cmdFault", "optA", "txtInFrame",
+                                      "optC", "cboColor", "cmdLast", "txtA"};
+        for (const QString &name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (auto *edit = qobject_cast<QLineEdit *>(focus); edit && edit->parentWidget()
+                && qobject_cast<QComboBox *>(edit->parentWidget()))
+                focus = edit->parentWidget();
+            QCOMPARE(focus->objectName(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdLast"));
+    }
+
+    void hiddenBoxKeepsItsText()
+    {
+        auto *box = get<QLineEdit>("txtHidden");
+        box->setText(QStringLiteral("kept"));
+        box->setVisible(false);
+        box->setVisible(true);
+        QCOMPARE(box->text(), QStringLiteral("kept"));
+        QVERIFY(box->isVisible());
+    }
+
+    void accessKeyClicksInEitherCase()
+    {
+        QTest::keyClick(screen, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(screen->go, 1);
+        QTest::keyClick(screen, Qt::Key_G, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(screen->go, 2);
+        // From inside a text box too.
+        QTest::keyClick(get<QLineEdit>("txtA"), Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(screen->last, 1);
+        QCOMPARE(get<QLineEdit>("txtA")->text(), QString());
+    }
+
+    void spaceAndEnterClickTheFocusedButtonEscDoesNothing()
+    {
+        auto *go = get<QWidget>("cmdGo");
+        go->setFocus();
+        QTest::keyClick(go, Qt::Key_Space);
+        QTest::keyClick(go, Qt::Key_Return);
+        QTest::keyClick(go, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(screen->go, 3);
+        QTest::keyClick(go, Qt::Key_Escape);
+        QTest::keyClick(get<QLineEdit>("txtA"), Qt::Key_Return); // no default button
+        QCOMPARE(screen->go, 3);
+        QCOMPARE(screen->last, 0);
+        QVERIFY(screen->isVisible());
+    }
+
+    void faultStopsTheHandlerAndIsReported()
+    {
+        QTest::mouseClick(get<QWidget>("cmdFault"), Qt::LeftButton);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].kind, rt::FaultKind::DivisionByZero);
+        QCOMPARE(reports[0].screen, screen);
+        QCOMPARE(get<QLineEdit>("txtA")->text(), QString()); // the step after the fault never ran
+        QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+        QCOMPARE(screen->go, 1); // the program goes on
+        QVERIFY(screen->isVisible());
+    }
+
+    void faultMessageBoxOverTheScreen()
+    {
+        rt::setFaultReporter({}); // the real message box
+        QTimer::singleShot(0, this, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QCOMPARE(box->parentWidget(), screen);
+            QVERIFY(box->findChild<QLabel *>() != nullptr);
+            bool says = false;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                says = says || l->text() == QStringLiteral("Division by zero");
+            QVERIFY(says);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(get<QWidget>("cmdFault"), Qt::LeftButton);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(screen->isVisible());
+    }
+
+    void centredOnFirstShowAndLeftWhereMovedAfterwards()
+    {
+        const QRect available = screen->screen()->availableGeometry();
+        QVERIFY((screen->geometry().center() - available.center()).manhattanLength() <= 2);
+        screen->move(screen->pos() + QPoint(30, 20));
+        const QPoint moved = screen->pos();
+        screen->hide();
+        screen->present(nullptr);
+        QCOMPARE(screen->pos(), moved);
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"
