@@ -1,0 +1,20 @@
+// Start-up probe: the floor, a minimal Qt Widgets program with one window of six buttons.
+#include "paint_probe.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(358, 400);
+    for (int i = 0; i < 6; ++i) {
+        auto *button = new QPushButton(QStringLiteral("Button %1").arg(i + 1), &window);
+        button->setGeometry(96, 72 + 56 * i, 153, 41);
+    }
+    window.show();
+    reportFirstPaint(&window);
+    return QApplication::exec();
+}

@@ -1,0 +1,21 @@
+// Start-up probe: the program's own start-up, which reports on stdout when the main menu has
+// been painted and ends there. Used by bench/startup to time exec until painted.
+#include "all_screens.h"
+#include "navigation.h"
+#include "screen.h"
+#include "screen_registry.h"
+
+#include "paint_probe.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    shell::init();
+    shell::ScreenRegistry registry;
+    shell::addAllScreens(registry);
+    shell::Screen &main = shell::start(registry, "frmMainMenu");
+    reportFirstPaint(&main);
+    return QApplication::exec();
+}

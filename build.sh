@@ -1,0 +1,45 @@
+#!/bin/sh
+# Ohmworks set-up: installs the Debian packages it needs (when missing), builds, then starts the
+# program or runs every test headless.
+#   ./build.sh run     build and start the program
+#   ./build.sh test    build and run all tests
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+fontconfig fonts-liberation2"
+
+missing=""
+for package in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing="$missing $package"
+  fi
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  else
+    echo "Missing packages. As root, run:"
+    echo "  apt-get install -y --no-install-recommends$missing"
+    exit 1
+  fi
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build
+
+case "${1:-run}" in
+  run)
+    exec build/ohmworks ;;
+  test)
+    cd build
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2 ;;
+esac

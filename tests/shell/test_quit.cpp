@@ -1,0 +1,60 @@
+// Quit and the window's close box end the real event loop at once, from any depth.
+#include "menu_screens.h"
+#include "navigation.h"
+#include "runtime.h"
+#include "screen.h"
+#include "screen_registry.h"
+
+#include <QtTest>
+
+using namespace shell;
+
+class QuitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { shell::init(); }
+    void init() { rt::resetEnded(); }
+
+    void quitFromASubMenuLeavesTheEventLoop()
+    {
+        ScreenRegistry registry;
+        addMenuScreens(registry);
+        Screen &main = start(registry, "frmMainMenu");
+        QTest::mouseClick(main.control<QAbstractButton>("cmdOpampMenu"), Qt::LeftButton);
+        Screen *menu = registry.built("frmOpampMenu");
+        QVERIFY(menu && menu->isVisible());
+
+        bool laterHandlerRan = false;
+        QTimer::singleShot(0, menu, [menu] {
+            QTest::mouseClick(menu->control<QAbstractButton>("cmdQuit"), Qt::LeftButton);
+        });
+        // An event already queued behind Quit must not reach its handler.
+        QTimer::singleShot(0, menu, [menu, &laterHandlerRan] {
+            laterHandlerRan = true;
+            QTest::mouseClick(menu->control<QAbstractButton>("cmdMainMenu"), Qt::LeftButton);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(rt::ended());
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!main.isVisible());
+        if (laterHandlerRan)
+            QVERIFY(!main.isVisible()); // the click reached no handler
+    }
+
+    void closeBoxLeavesTheEventLoop()
+    {
+        ScreenRegistry registry;
+        addMenuScreens(registry);
+        Screen &main = start(registry, "frmMainMenu");
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(rt::ended());
+        for (Screen *s : registry.builtScreens())
+            QVERIFY(!s->isVisible());
+    }
+};
+
+QTEST_MAIN(QuitTest)
+#include "test_quit.moc"
