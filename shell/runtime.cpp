@@ -172,7 +172,7 @@ double toNumber(QStringView text)
     }
 
     if (!significant)
-        return negative ? -0.0 : 0.0;
+        return 0.0; // no number, or zero: "-", "-0" and "" all give 0
 
     if (seenExponentDigit) {
         const long long e = negativeExponent ? -exponent : exponent;
