@@ -103,6 +103,33 @@ const ScreenLayout frmTest::layout{.name = "frmTest", .caption = "Test screen ",
                                    .clientWidth = 4860, .clientHeight = 3900,
                                    .backColor = kTeal, .controls = kControls};
 
+// A screen with an activation handler that puts the focus in its second box.
+// clang-format off
+constexpr ControlSpec kActivatedControls[] = {
+    {.name = "txtFirst",  .kind = Kind::TextBox, .left = 120, .top = 120, .width = 1500, .height = 285,
+     .tabIndex = 0},
+    {.name = "txtSecond", .kind = Kind::TextBox, .left = 120, .top = 600, .width = 1500, .height = 285,
+     .tabIndex = 1},
+};
+// clang-format on
+
+class frmActivated : public Screen
+{
+public:
+    static const ScreenLayout layout;
+    explicit frmActivated(ScreenRegistry &registry) : Screen(layout, registry) {}
+    void Form_Activate() override
+    {
+        ++activations;
+        control<QLineEdit>("txtSecond")->setFocus();
+    }
+    int activations = 0;
+};
+
+const ScreenLayout frmActivated::layout{.name = "frmActivated", .caption = "Activated",
+                                        .clientWidth = 1800, .clientHeight = 1200,
+                                        .controls = kActivatedControls};
+
 QColor qc(ColorRef c)
 {
     return QColor(c.red(), c.green(), c.blue());
@@ -395,6 +422,26 @@ private slots:
         QTest::mouseClick(get<QWidget>("cmdFault"), Qt::LeftButton);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(screen->isVisible());
+    }
+
+    void activationHandlerRunsOnEveryShow()
+    {
+        registry->add<frmActivated>();
+        auto &activated = static_cast<frmActivated &>(registry->get("frmActivated"));
+        QCOMPARE(activated.activations, 0); // built hidden, not yet shown
+        screen->hide();
+        activated.present(screen);
+        QVERIFY(QTest::qWaitForWindowActive(&activated));
+        QCOMPARE(activated.activations, 1);
+        QVERIFY(activated.focusWidget());
+        QCOMPARE(activated.focusWidget()->objectName(), QStringLiteral("txtSecond"));
+        activated.control<QLineEdit>("txtFirst")->setFocus();
+        activated.hide();
+        activated.present(screen);
+        QVERIFY(QTest::qWaitForWindowActive(&activated));
+        QCOMPARE(activated.activations, 2);
+        QVERIFY(activated.focusWidget());
+        QCOMPARE(activated.focusWidget()->objectName(), QStringLiteral("txtSecond"));
     }
 
     void centredOnFirstShowAndLeftWhereMovedAfterwards()
