@@ -245,6 +245,26 @@ private slots:
         }
     }
 
+    void theSchematicTileFillsEveryMenuScreen_data() { noCaptionIsCut_data(); }
+
+    void theSchematicTileFillsEveryMenuScreen()
+    {
+        QFETCH(QStringList, path);
+        follow(path);
+        const QImage image = shown()->grab().toImage();
+        int ground = 0, green = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ground += c == QColor(16, 16, 16);
+                green += c.green() > c.red() + 20 && c.green() > c.blue() + 20 && c.green() < 110;
+            }
+        }
+        const int all = image.width() * image.height();
+        QVERIFY2(ground > all / 2, "a near-black ground");
+        QVERIFY2(green > all / 100, "thin green lines");
+    }
+
     void theNoticeEndsWithTheMakersAddress()
     {
         follow({"cmdInterface"});
