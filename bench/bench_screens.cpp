@@ -22,7 +22,8 @@ void BM_buildScreen(benchmark::State &state, const char *name)
 }
 BENCHMARK_CAPTURE(BM_buildScreen, frmMainMenu, "frmMainMenu")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_buildScreen, frmFuture, "frmFuture")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_buildScreen, frmResistorMenu, "frmResistorMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_buildScreen, frmResistorMenu, "frmResistorMenu")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_buildScreen, frmOpampMenu, "frmOpampMenu")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_buildScreen, frmTimerMenu, "frmTimerMenu")->Unit(benchmark::kMicrosecond);
 

@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
         floor.push_back(runOnce(argv[2]));
     }
     const double a = median(ours), b = median(floor);
-    std::printf("| start-up, exec until painted (median of %d) | Ohmworks %.1f ms | minimal Qt %.1f ms | ratio %.2f |\n",
-                rounds, a, b, a / b);
+    std::printf("| start-up, exec until painted (median of %d) | Ohmworks %.1f ms | minimal Qt "
+                "%.1f ms | ratio %.2f |\n",
+        rounds, a, b, a / b);
     return 0;
 }

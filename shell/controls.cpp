@@ -69,8 +69,7 @@ QFont toQFont(const FontSpec &spec)
     // Where the screens' face is not installed, a metric-compatible family keeps the captions
     // fitting and wrapping as they were laid out.
     font.setFamilies({QString::fromUtf8(spec.face.data(), qsizetype(spec.face.size())),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial")});
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     // Points at 96 dots per inch, as pixels: the layout is in pixels too, so text keeps its
     // size relative to the controls whatever the display's dots per inch.
     font.setPixelSize(int(std::lround(spec.size * 96.0 / 72.0)));
@@ -92,10 +91,12 @@ CommandButton::CommandButton(const QString &caption, ColorRef face, QWidget *par
     // The access key works with Shift held too; QAbstractButton registers only Alt+key.
     const QKeySequence accessKey = QKeySequence::mnemonic(caption);
     if (!accessKey.isEmpty()) {
-        m_shiftedAccessKey = new QShortcut(QKeySequence(accessKey[0].toCombined() | Qt::SHIFT), this);
-        connect(m_shiftedAccessKey, &QShortcut::activated, this, [this] { accessKeyPressed(false); });
+        m_shiftedAccessKey =
+            new QShortcut(QKeySequence(accessKey[0].toCombined() | Qt::SHIFT), this);
+        connect(
+            m_shiftedAccessKey, &QShortcut::activated, this, [this] { accessKeyPressed(false); });
         connect(m_shiftedAccessKey, &QShortcut::activatedAmbiguously, this,
-                [this] { accessKeyPressed(true); });
+            [this] { accessKeyPressed(true); });
     }
 }
 

@@ -21,10 +21,10 @@ constexpr ControlSpec kControls[] = {
      .left = 240,  .top = 360,  .width = 4215, .height = 1695, .tabIndex = 2,
      .foreColor = kRed, .font = &kFont, .alignment = Alignment::Center},
 };
-// clang-format on
 static_assert(wellFormed(kControls));
 } // namespace
 
 const ScreenLayout frmFuture::layout{
     .name = "frmFuture", .caption = "Computer Interface Program",
     .clientWidth = 4680, .clientHeight = 3195, .picture = &kTile, .controls = kControls};
+// clang-format on

@@ -33,10 +33,10 @@ constexpr ControlSpec kControls[] = {
      .left = 4080, .top = 5160, .width = 1215, .height = 735, .tabIndex = 6,
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},
 };
-// clang-format on
 static_assert(wellFormed(kControls));
 } // namespace
 
 const ScreenLayout frmMainMenu::layout{
     .name = "frmMainMenu", .caption = "Ohmworks Programs",
     .clientWidth = 5370, .clientHeight = 6000, .picture = &kTile, .controls = kControls};
+// clang-format on

@@ -22,10 +22,10 @@ constexpr ControlSpec kControls[] = {
      .left = 3000, .top = 2640, .width = 1215, .height = 375,  .tabIndex = 3,
      .backColor = kLightYellow, .font = &kFont, .style = ButtonStyle::Graphical},
 };
-// clang-format on
 static_assert(wellFormed(kControls));
 } // namespace
 
 const ScreenLayout frmOpampMenu::layout{
     .name = "frmOpampMenu", .caption = "OpAmp Menu",
     .clientWidth = 4680, .clientHeight = 3195, .picture = &kTile, .controls = kControls};
+// clang-format on

@@ -24,10 +24,10 @@ constexpr ControlSpec kControls[] = {
      .left = 3000, .top = 2520, .width = 1335, .height = 495,  .tabIndex = 3,
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},
 };
-// clang-format on
 static_assert(wellFormed(kControls));
 } // namespace
 
 const ScreenLayout frmResistorMenu::layout{
     .name = "frmResistorMenu", .caption = "Resistor Program ",
     .clientWidth = 4680, .clientHeight = 3195, .picture = &kTile, .controls = kControls};
+// clang-format on

@@ -22,10 +22,10 @@ constexpr ControlSpec kControls[] = {
      .left = 3120, .top = 2520, .width = 1095, .height = 495,  .tabIndex = 3,
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},
 };
-// clang-format on
 static_assert(wellFormed(kControls));
 } // namespace
 
 const ScreenLayout frmTimerMenu::layout{
     .name = "frmTimerMenu", .caption = "555 Timer Menu ",
     .clientWidth = 4680, .clientHeight = 3195, .picture = &kTile, .controls = kControls};
+// clang-format on

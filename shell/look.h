@@ -1,4 +1,5 @@
 // The look shared by all screens: the button face, the caption colours, the fonts, the pictures.
+// clang-format off
 #pragma once
 
 #include "screen_model.h"
@@ -19,3 +20,4 @@ inline constexpr PictureSpec kTile{.resource = ":/tile.svg"};
 inline constexpr PictureSpec kLargeTile{.resource = ":/tile.svg", .repeat = 2};
 
 } // namespace shell::look
+// clang-format on

@@ -21,8 +21,7 @@ QPixmap picture(std::string_view resource, qreal devicePixelRatio)
     QSvgRenderer renderer(path);
     const QSize natural = renderer.defaultSize();
     QImage image(int(std::ceil(natural.width() * devicePixelRatio)),
-                 int(std::ceil(natural.height() * devicePixelRatio)),
-                 QImage::Format_ARGB32_Premultiplied);
+        int(std::ceil(natural.height() * devicePixelRatio)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 namespace rt {
 
@@ -37,7 +37,7 @@ EndAction g_endAction;
 void showFaultBox(QWidget *screen, const Fault &fault)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ohmworks"), fault.message(),
-                    QMessageBox::Ok, screen);
+        QMessageBox::Ok, screen);
     box.exec();
 }
 
@@ -209,8 +209,8 @@ QString scientific(double value)
     // to_chars rounds the exact binary value to nearest, ties to even, and carries into the
     // exponent: 9.9996 gives 1.00e+01. It writes at least two exponent digits.
     char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         std::chars_format::scientific, 2);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
     (void)ec;
     QString shown = QString::fromLatin1(buffer, end - buffer);
     shown.replace(QLatin1Char('e'), QLatin1Char('E'));

@@ -19,7 +19,7 @@ enum class FaultKind { DivisionByZero, Overflow, InvalidOperation, TypeMismatch,
 class Fault : public std::exception
 {
 public:
-    explicit Fault(FaultKind kind) : m_kind(kind) {}
+    explicit Fault(FaultKind kind) : m_kind(kind) { }
     FaultKind kind() const { return m_kind; }
     /** The text the user reads: "Division by zero", "Overflow", ... */
     QString message() const;
@@ -87,7 +87,7 @@ void resetEnded();
  * The one place where events reach handlers: clears the fault flags, runs the handler, and takes
  * a Fault it raises (or an exhausted memory) to the error path. No fault leaves this function.
  */
-template<class Handler>
+template <class Handler>
 void runHandler(QWidget *screen, Handler &&handler) noexcept
 {
     if (ended())

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace shell {
 
 class ScreenRegistry;
@@ -33,7 +32,7 @@ public:
     ScreenRegistry &registry() const { return m_registry; }
 
     /** The control of that name; throws std::logic_error when it is missing or of another type. */
-    template<class T>
+    template <class T>
     T *control(std::string_view name) const
     {
         for (const auto &[controlName, widget] : m_controls) {
@@ -41,11 +40,10 @@ public:
                 if (T *typed = dynamic_cast<T *>(widget))
                     return typed;
                 throw std::logic_error(std::string(m_layout.name) + "." + std::string(name)
-                                       + " is not of the requested type");
+                    + " is not of the requested type");
             }
         }
-        throw std::logic_error(std::string(m_layout.name) + " has no control "
-                               + std::string(name));
+        throw std::logic_error(std::string(m_layout.name) + " has no control " + std::string(name));
     }
 
     /**
@@ -58,10 +56,10 @@ public:
 
 protected:
     /** The activation handler; screens that have one override it. */
-    virtual void Form_Activate() {}
+    virtual void Form_Activate() { }
 
     /** Runs `handler` on this screen each time the named button or option is clicked. */
-    template<class S>
+    template <class S>
     void onClick(std::string_view controlName, void (S::*handler)())
     {
         connectClick(control<QAbstractButton>(controlName), [this, handler] {

@@ -22,7 +22,7 @@ QString text(std::string_view s)
 QRect pixels(const ControlSpec &c)
 {
     return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
-            twipsToPixels(c.height)};
+        twipsToPixels(c.height)};
 }
 
 // Labels, shapes, lines and images lie on the screen surface; the other kinds stand above them.
@@ -32,8 +32,8 @@ bool drawnOnSurface(Kind kind)
 }
 
 void setColors(QWidget *w, QPalette::ColorRole background, std::optional<ColorRef> back,
-               ColorRef backDefault, QPalette::ColorRole foreground, std::optional<ColorRef> fore,
-               ColorRef foreDefault)
+    ColorRef backDefault, QPalette::ColorRole foreground, std::optional<ColorRef> fore,
+    ColorRef foreDefault)
 {
     QPalette palette = w->palette();
     palette.setColor(background, toQColor(back.value_or(backDefault)));
@@ -53,7 +53,7 @@ QWidget *makeLabel(const ControlSpec &c, QWidget *parent)
     label->setWordWrap(true); // at word boundaries; whatever runs past the bottom is cut off
     label->setAlignment(textAlignment(c.alignment) | Qt::AlignTop);
     setColors(label, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
-              c.foreColor, syscolor::WindowText);
+        c.foreColor, syscolor::WindowText);
     label->setAutoFillBackground(c.backStyle == BackStyle::Opaque);
     return label;
 }
@@ -64,7 +64,7 @@ QWidget *makeTextBox(const ControlSpec &c, QWidget *parent)
     box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     box->setAlignment(textAlignment(c.alignment) | Qt::AlignVCenter);
     setColors(box, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
-              c.foreColor, syscolor::WindowText);
+        c.foreColor, syscolor::WindowText);
     return box;
 }
 
@@ -83,7 +83,7 @@ QWidget *makeComboBox(const ControlSpec &c, QWidget *parent)
     combo->clearEditText();
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     setColors(combo, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
-              c.foreColor, syscolor::WindowText);
+        c.foreColor, syscolor::WindowText);
     return combo;
 }
 
@@ -92,7 +92,7 @@ QWidget *makeOptionButton(const ControlSpec &c, QWidget *parent)
     auto *option = new OptionButton(text(c.caption), parent);
     option->setAutoFillBackground(true);
     setColors(option, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
-              std::nullopt, syscolor::ButtonText);
+        std::nullopt, syscolor::ButtonText);
     return option;
 }
 
@@ -101,7 +101,7 @@ QWidget *makeFrame(const ControlSpec &c, QWidget *parent)
     auto *frame = new FrameBox(text(c.caption), parent);
     frame->setAutoFillBackground(true);
     setColors(frame, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
-              c.foreColor, syscolor::ButtonText);
+        c.foreColor, syscolor::ButtonText);
     return frame;
 }
 
@@ -111,7 +111,7 @@ QWidget *makeLine(const ControlSpec &c, QWidget *parent)
     const QPoint to(twipsToPixels(c.x2), twipsToPixels(c.y2));
     const QRect box = QRect(from, to).normalized();
     auto *line = new LineControl(from - box.topLeft(), to - box.topLeft(),
-                                 c.borderColor.value_or(syscolor::WindowText), parent);
+        c.borderColor.value_or(syscolor::WindowText), parent);
     line->setGeometry(box);
     return line;
 }
@@ -120,8 +120,8 @@ QWidget *make(const ControlSpec &c, QWidget *parent)
 {
     switch (c.kind) {
     case Kind::CommandButton:
-        return new CommandButton(text(c.caption), c.backColor.value_or(syscolor::ButtonFace),
-                                 parent);
+        return new CommandButton(
+            text(c.caption), c.backColor.value_or(syscolor::ButtonFace), parent);
     case Kind::Label:
         return makeLabel(c, parent);
     case Kind::TextBox:
@@ -134,7 +134,7 @@ QWidget *make(const ControlSpec &c, QWidget *parent)
         return makeFrame(c, parent);
     case Kind::Shape:
         return new Shape(c.backColor.value_or(syscolor::WindowBackground),
-                         c.backStyle == BackStyle::Opaque, parent);
+            c.backStyle == BackStyle::Opaque, parent);
     case Kind::Line:
         return makeLine(c, parent);
     case Kind::Image:
@@ -193,8 +193,8 @@ BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
         if (takesFocus(controls[i].kind))
             order.emplace_back(controls[i].tabIndex, widgets[i]);
     }
-    std::sort(order.begin(), order.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(
+        order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
 

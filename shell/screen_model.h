@@ -44,7 +44,17 @@ struct FontSpec
     int charset = 0;
 };
 
-enum class Kind { CommandButton, Label, TextBox, OptionButton, ComboBox, Frame, Shape, Line, Image };
+enum class Kind {
+    CommandButton,
+    Label,
+    TextBox,
+    OptionButton,
+    ComboBox,
+    Frame,
+    Shape,
+    Line,
+    Image
+};
 
 /** Label and text-box text alignment. */
 enum class Alignment { Left = 0, Center = 2 };
@@ -59,10 +69,10 @@ struct ControlSpec
     std::string_view name;
     Kind kind = Kind::Label;
     std::string_view container = {}; ///< empty: the screen; otherwise the name of a Frame
-    std::string_view caption = {};   ///< may hold one "&" before the access key
+    std::string_view caption = {}; ///< may hold one "&" before the access key
     std::int16_t left = 0, top = 0, width = 0, height = 0;
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< lines only
-    std::int16_t tabIndex = -1;                  ///< -1: the kind has no place in the tab order
+    std::int16_t tabIndex = -1; ///< -1: the kind has no place in the tab order
     std::optional<ColorRef> foreColor = {};
     std::optional<ColorRef> backColor = {};
     std::optional<ColorRef> borderColor = {};
@@ -86,10 +96,10 @@ enum class StartUpPosition { CenterScreen };
 /** A whole screen: its own properties and its controls. */
 struct ScreenLayout
 {
-    std::string_view name;    ///< the key in the screen registry, e.g. "frmMainMenu"
+    std::string_view name; ///< the key in the screen registry, e.g. "frmMainMenu"
     std::string_view caption; ///< window title, trailing blanks kept
     std::int32_t clientWidth = 0, clientHeight = 0; ///< twips
-    std::optional<ColorRef> backColor = {};         ///< absent: the button face colour
+    std::optional<ColorRef> backColor = {}; ///< absent: the button face colour
     const PictureSpec *picture = nullptr;
     const FontSpec *font = nullptr; ///< the screen font, for controls without their own
     StartUpPosition startUpPosition = StartUpPosition::CenterScreen;

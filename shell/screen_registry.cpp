@@ -18,7 +18,7 @@ ScreenRegistry::~ScreenRegistry()
     for (Slot &s : m_slots)
         order.push_back(&s);
     std::sort(order.begin(), order.end(),
-              [](const Slot *a, const Slot *b) { return a->builtAs > b->builtAs; });
+        [](const Slot *a, const Slot *b) { return a->builtAs > b->builtAs; });
     for (Slot *s : order)
         s->screen.reset();
 }
@@ -75,7 +75,7 @@ std::vector<Screen *> ScreenRegistry::builtScreens() const
             order.push_back(&s);
     }
     std::sort(order.begin(), order.end(),
-              [](const Slot *a, const Slot *b) { return a->builtAs < b->builtAs; });
+        [](const Slot *a, const Slot *b) { return a->builtAs < b->builtAs; });
     std::vector<Screen *> screens;
     for (const Slot *s : order)
         screens.push_back(s->screen.get());

@@ -21,7 +21,7 @@ public:
 
     /** Makes a screen known by its name; it is built only when first referred to. */
     void add(std::string_view name, Factory factory);
-    template<class S>
+    template <class S>
     void add()
     {
         add(S::layout.name, [](ScreenRegistry &registry) -> std::unique_ptr<Screen> {

@@ -99,9 +99,12 @@ public:
     double result = 0.0;
 };
 
-const ScreenLayout frmTest::layout{.name = "frmTest", .caption = "Test screen ",
-                                   .clientWidth = 4860, .clientHeight = 3900,
-                                   .backColor = kTeal, .controls = kControls};
+const ScreenLayout frmTest::layout{.name = "frmTest",
+    .caption = "Test screen ",
+    .clientWidth = 4860,
+    .clientHeight = 3900,
+    .backColor = kTeal,
+    .controls = kControls};
 
 // A screen with an activation handler that puts the focus in its second box.
 // clang-format off
@@ -117,7 +120,7 @@ class frmActivated : public Screen
 {
 public:
     static const ScreenLayout layout;
-    explicit frmActivated(ScreenRegistry &registry) : Screen(layout, registry) {}
+    explicit frmActivated(ScreenRegistry &registry) : Screen(layout, registry) { }
     void Form_Activate() override
     {
         ++activations;
@@ -126,9 +129,11 @@ public:
     int activations = 0;
 };
 
-const ScreenLayout frmActivated::layout{.name = "frmActivated", .caption = "Activated",
-                                        .clientWidth = 1800, .clientHeight = 1200,
-                                        .controls = kActivatedControls};
+const ScreenLayout frmActivated::layout{.name = "frmActivated",
+    .caption = "Activated",
+    .clientWidth = 1800,
+    .clientHeight = 1200,
+    .controls = kActivatedControls};
 
 QColor qc(ColorRef c)
 {
@@ -151,8 +156,11 @@ private:
     };
     QList<Report> reports;
 
-    template<class T>
-    T *get(const char *name) { return screen->control<T>(name); }
+    template <class T>
+    T *get(const char *name)
+    {
+        return screen->control<T>(name);
+    }
     QImage grabbed() { return screen->grab().toImage(); }
     QPoint at(const char *name, QPoint offset = {}) // a point of a control, in screen pixels
     {
@@ -166,7 +174,9 @@ private slots:
     void init()
     {
         reports.clear();
-        rt::setFaultReporter([this](QWidget *s, const rt::Fault &f) { reports.append({s, f.kind()}); });
+        rt::setFaultReporter([this](QWidget *s, const rt::Fault &f) {
+            reports.append({s, f.kind()});
+        });
         registry = new ScreenRegistry;
         registry->add<frmTest>();
         screen = static_cast<frmTest *>(&start(*registry, "frmTest"));
@@ -218,7 +228,7 @@ private slots:
             return rows;
         };
         QVERIFY(redRows(label->height() / 2, label->height()) > 0); // a second line of text
-        QCOMPARE(label->height(), 32);                              // not grown to fit
+        QCOMPARE(label->height(), 32); // not grown to fit
         const QPoint below = at("Label1", {0, label->height()});
         for (int x = 0; x < label->width(); ++x)
             QCOMPARE(image.pixelColor(below + QPoint(x, 0)), qc(kTeal));
@@ -299,7 +309,7 @@ private slots:
         const QImage image = grabbed();
         auto *frame = get<QWidget>("Frame1");
         QCOMPARE(image.pixelColor(at("Frame1", {frame->width() / 2, frame->height() / 2})),
-                 qc(kDarkGrey));
+            qc(kDarkGrey));
         // Part of txtInFrame lies beyond the frame's right edge and is not drawn there.
         const QPoint outside = at("Frame1", {frame->width() + 4, 72});
         QCOMPARE(image.pixelColor(outside), qc(kTeal));
@@ -326,7 +336,7 @@ private slots:
         get<Shape>("shpSwatch")->setBackColor(syscolor::WindowBackground);
         image = grabbed();
         QCOMPARE(image.pixelColor(at("shpSwatch", {5, 5})),
-                 QApplication::palette().color(QPalette::Base));
+            QApplication::palette().color(QPalette::Base));
     }
 
     void surfaceKindsLieBelowTheOthers()
@@ -342,13 +352,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), get<QWidget>("txtA")); // lowest focusable index
         get<QWidget>("txtHidden")->setVisible(false);
         // An option group is one tab stop; the arrow keys move within it.
-        const QStringList expected = {"cmdGo", "cmdFault", "optA", "txtInFrame",
-                                      "optC", "cboColor", "cmdLast", "txtA"};
+        const QStringList expected = {
+            "cmdGo", "cmdFault", "optA", "txtInFrame", "optC", "cboColor", "cmdLast", "txtA"};
         for (const QString &name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
-            if (auto *edit = qobject_cast<QLineEdit *>(focus); edit && edit->parentWidget()
-                && qobject_cast<QComboBox *>(edit->parentWidget()))
+            if (auto *edit = qobject_cast<QLineEdit *>(focus);
+                edit && edit->parentWidget() && qobject_cast<QComboBox *>(edit->parentWidget()))
                 focus = edit->parentWidget();
             QCOMPARE(focus->objectName(), name);
         }

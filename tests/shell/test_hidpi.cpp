@@ -32,10 +32,8 @@ private slots:
         // The strip left of the buttons shows the picture alone: it must match the vector
         // render at ratio 2 pixel for pixel, and not the 96-dpi render scaled up.
         const QImage sharp = picture(":/tile.svg", 2.0).toImage().convertToFormat(grabbed.format());
-        const QImage upscaled = picture(":/tile.svg", 1.0)
-                                    .toImage()
-                                    .scaled(720, 800)
-                                    .convertToFormat(grabbed.format());
+        const QImage upscaled =
+            picture(":/tile.svg", 1.0).toImage().scaled(720, 800).convertToFormat(grabbed.format());
         const QRect strip(0, 150, 180, 600); // device pixels, clear of every control
         int differsFromSharp = 0, differsFromUpscaled = 0;
         for (int y = strip.top(); y <= strip.bottom(); ++y) {

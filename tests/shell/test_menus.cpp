@@ -111,10 +111,10 @@ private slots:
 
     void everyMoveAmongTheMenus_data()
     {
-        QTest::addColumn<QStringList>("path");   // buttons pressed by mouse to get there
-        QTest::addColumn<QString>("button");     // the button that moves
-        QTest::addColumn<QString>("target");     // the screen shown afterwards
-        QTest::addColumn<QString>("caption");    // its window caption
+        QTest::addColumn<QStringList>("path"); // buttons pressed by mouse to get there
+        QTest::addColumn<QString>("button"); // the button that moves
+        QTest::addColumn<QString>("target"); // the screen shown afterwards
+        QTest::addColumn<QString>("caption"); // its window caption
         QTest::addColumn<int>("way");
         struct Edge
         {
@@ -132,9 +132,8 @@ private slots:
             {{"cmdOpampMenu"}, "cmdMainMenu", "frmMainMenu", "Ohmworks Programs"},
         };
         const std::pair<Way, const char *> ways[] = {{Way::Mouse, "mouse"},
-                                                     {Way::TabAndSpace, "Tab and Space"},
-                                                     {Way::TabAndEnter, "Tab and Enter"},
-                                                     {Way::AccessKey, "Alt key"}};
+            {Way::TabAndSpace, "Tab and Space"}, {Way::TabAndEnter, "Tab and Enter"},
+            {Way::AccessKey, "Alt key"}};
         for (const Edge &e : edges) {
             for (const auto &[way, wayName] : ways) {
                 const QString from = e.path.isEmpty() ? QStringLiteral("main menu") : e.path.last();
@@ -182,8 +181,10 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("button");
         QTest::newRow("Ohms Law Program") << QStringList{} << "cmdOhmsLaw";
-        QTest::newRow("colour bands to value") << QStringList{"cmdResistorMenu"} << "cmdResistorValueForm";
-        QTest::newRow("value to colour bands") << QStringList{"cmdResistorMenu"} << "cmdResistorColorCodeForm";
+        QTest::newRow("colour bands to value")
+            << QStringList{"cmdResistorMenu"} << "cmdResistorValueForm";
+        QTest::newRow("value to colour bands")
+            << QStringList{"cmdResistorMenu"} << "cmdResistorColorCodeForm";
         QTest::newRow("inverting op-amp") << QStringList{"cmdOpampMenu"} << "cmdOpamp";
         QTest::newRow("non-inverting op-amp") << QStringList{"cmdOpampMenu"} << "cmdOpamp1";
         QTest::newRow("555 monostable") << QStringList{"cmdTimerMenu"} << "cmdMonoTimer";
@@ -269,9 +270,10 @@ private slots:
     {
         follow({"cmdInterface"});
         const QString notice = shown()->control<QLabel>("Label1")->text();
-        QCOMPARE(notice, QStringLiteral("The Computer Interface Program is not complete. Please "
-                                        "check back to Ohmworks web site for furthur updates. "
-                                        "www.ohmworks.example"));
+        QCOMPARE(notice,
+            QStringLiteral("The Computer Interface Program is not complete. Please "
+                           "check back to Ohmworks web site for furthur updates. "
+                           "www.ohmworks.example"));
     }
 
     void quitEndsTheProgramFromEveryScreen_data()

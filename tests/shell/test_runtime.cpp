@@ -32,7 +32,7 @@ namespace {
 using rt::FaultKind;
 
 // Runs `step` and tells which fault, if any, it raised.
-template<class Step>
+template <class Step>
 std::optional<FaultKind> faultOf(Step &&step)
 {
     try {
@@ -54,7 +54,7 @@ std::string nameOf(const char *behaviour)
     return name;
 }
 
-template<class Case>
+template <class Case>
 std::string caseName(const testing::TestParamInfo<Case> &info)
 {
     return nameOf(info.param.behaviour);
@@ -140,8 +140,7 @@ const NumberCase numberCases[] = {
     {u"1e+", 1.0, Compare::exactly, "exponent sign without digits is ignored"},
     {u"1e5e3", 100000.0, Compare::exactly, "second exponent ends the number"},
     {u"0000012", 12.0, Compare::exactly, "leading zeros do not count"},
-    {u"1e0000000000000000000003", 1000.0, Compare::exactly,
-     "exponent with many leading zeros"},
+    {u"1e0000000000000000000003", 1000.0, Compare::exactly, "exponent with many leading zeros"},
     {u"10k", 10.0, Compare::exactly, "unit suffix is ignored"},
     {u"12abc", 12.0, Compare::exactly, "letters after the number are ignored"},
     {u"4.7 uF", 4.7, Compare::closely, "unit after a blank is ignored"},
@@ -158,12 +157,11 @@ const NumberCase numberCases[] = {
     {u"abc", 0.0, Compare::exactly, "words give zero"},
     {u"+-5", 0.0, Compare::exactly, "two signs give zero"},
     {u"0.0000000000000000000001e5", 1e-17, Compare::closely,
-     "zeros after the point shift the exponent"},
+        "zeros after the point shift the exponent"},
     {u"1.7976931348623157e308", std::numeric_limits<double>::max(), Compare::exactly,
-     "largest double is still in range"},
+        "largest double is still in range"},
     {u"0.1e309", 1e308, Compare::closely, "large exponent with small mantissa is in range"},
-    {u"12345678901234567890", 12345678901234567890.0, Compare::closely,
-     "twenty digit number"},
+    {u"12345678901234567890", 12345678901234567890.0, Compare::closely, "twenty digit number"},
 };
 
 class NumberFromText : public testing::TestWithParam<NumberCase>
@@ -173,9 +171,11 @@ protected:
     {
         const double value = rt::toNumber(c.text);
         if (c.compare == Compare::exactly)
-            EXPECT_EQ(value, c.expected) << "text: \"" << QString::fromUtf16(c.text).toStdString() << '"';
+            EXPECT_EQ(value, c.expected)
+                << "text: \"" << QString::fromUtf16(c.text).toStdString() << '"';
         else
-            EXPECT_DOUBLE_EQ(value, c.expected) << "text: \"" << QString::fromUtf16(c.text).toStdString() << '"';
+            EXPECT_DOUBLE_EQ(value, c.expected)
+                << "text: \"" << QString::fromUtf16(c.text).toStdString() << '"';
     }
 };
 
@@ -184,8 +184,8 @@ TEST_P(NumberFromText, ReadsTheValueTyped)
     check(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, NumberFromText, testing::ValuesIn(numberCases),
-                         caseName<NumberCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, NumberFromText, testing::ValuesIn(numberCases), caseName<NumberCase>);
 
 // The same texts read the same under a locale whose decimal separator is a comma.
 class NumberUnderGermanLocale : public NumberFromText
@@ -198,8 +198,8 @@ TEST_P(NumberUnderGermanLocale, ReadsTheSameValue)
     check(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, NumberUnderGermanLocale, testing::ValuesIn(numberCases),
-                         caseName<NumberCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, NumberUnderGermanLocale, testing::ValuesIn(numberCases), caseName<NumberCase>);
 
 // Long texts, as pasted into a field: they must read in one pass and give the right value.
 struct LongTextCase
@@ -224,23 +224,21 @@ TEST_P(NumberFromLongText, ReadsTheValue)
         EXPECT_DOUBLE_EQ(value, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, NumberFromLongText,
-    testing::Values(
-        LongTextCase{u"1" + repeated(u" ", 999'999), 1.0, Compare::exactly,
-                     "digit followed by a million blanks"},
+INSTANTIATE_TEST_SUITE_P(Runtime, NumberFromLongText,
+    testing::Values(LongTextCase{u"1" + repeated(u" ", 999'999), 1.0, Compare::exactly,
+                        "digit followed by a million blanks"},
         LongTextCase{repeated(u"1", 300) + u".5", 1.1111111111111111e299, Compare::closely,
-                     "three hundred digits before the point"},
+            "three hundred digits before the point"},
         LongTextCase{u"0." + repeated(u"3", 1'000'000), 1.0 / 3.0, Compare::closely,
-                     "million digits after the point"},
+            "million digits after the point"},
         LongTextCase{u"1" + repeated(u"0", 999'999) + u"e-999999", 1.0, Compare::exactly,
-                     "million digit number scaled down by its exponent"},
+            "million digit number scaled down by its exponent"},
         LongTextCase{u"0." + repeated(u"0", 999'999) + u"1e1000000", 1.0, Compare::exactly,
-                     "million leading zeros scaled up by the exponent"},
+            "million leading zeros scaled up by the exponent"},
         LongTextCase{repeated(u"0", 1'000'000) + u"25", 25.0, Compare::exactly,
-                     "million leading zeros before the digits"},
+            "million leading zeros before the digits"},
         LongTextCase{u"0." + repeated(u"5 ", 500'000), 5.0 / 9.0, Compare::closely,
-                     "megabyte of digits and blanks"}),
+            "megabyte of digits and blanks"}),
     caseName<LongTextCase>);
 
 // Texts whose number is beyond the range of a double.
@@ -260,15 +258,14 @@ TEST_P(NumberTooLarge, RaisesOverflow)
     EXPECT_EQ(faultOf([&] { rt::toNumber(viewOf(c.text)); }), FaultKind::Overflow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, NumberTooLarge,
+INSTANTIATE_TEST_SUITE_P(Runtime, NumberTooLarge,
     testing::Values(OverflowCase{u"1e309", "exponent beyond the range"},
-                    OverflowCase{u"-1e309", "negative number beyond the range"},
-                    OverflowCase{u"1.8e308", "just above the largest double"},
-                    OverflowCase{repeated(u"9", 400), "four hundred digits"},
-                    OverflowCase{u"1e99999999999999999999", "exponent of twenty digits"},
-                    OverflowCase{u"1" + repeated(u"0", 1'000'000), "million digit number"},
-                    OverflowCase{u"0.001e312", "leading zeros do not bring it back in range"}),
+        OverflowCase{u"-1e309", "negative number beyond the range"},
+        OverflowCase{u"1.8e308", "just above the largest double"},
+        OverflowCase{repeated(u"9", 400), "four hundred digits"},
+        OverflowCase{u"1e99999999999999999999", "exponent of twenty digits"},
+        OverflowCase{u"1" + repeated(u"0", 1'000'000), "million digit number"},
+        OverflowCase{u"0.001e312", "leading zeros do not bring it back in range"}),
     caseName<OverflowCase>);
 
 // Texts whose number is too small to hold: zero or a denormal, never a fault.
@@ -291,13 +288,12 @@ TEST_P(NumberTooSmall, GivesZeroOrADenormal)
     EXPECT_TRUE(value == 0.0 || (c.denormal != 0.0 && value == c.denormal)) << value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, NumberTooSmall,
+INSTANTIATE_TEST_SUITE_P(Runtime, NumberTooSmall,
     testing::Values(TinyCase{u"1e-400", 0.0, "far below the smallest double"},
-                    TinyCase{u"-1e-400", 0.0, "negative far below the smallest double"},
-                    TinyCase{u"1e-99999999999999999999", 0.0, "exponent of twenty digits"},
-                    TinyCase{u"1e-310", 1e-310, "in the denormal range"},
-                    TinyCase{u"-1e-310", -1e-310, "negative in the denormal range"}),
+        TinyCase{u"-1e-400", 0.0, "negative far below the smallest double"},
+        TinyCase{u"1e-99999999999999999999", 0.0, "exponent of twenty digits"},
+        TinyCase{u"1e-310", 1e-310, "in the denormal range"},
+        TinyCase{u"-1e-310", -1e-310, "negative in the denormal range"}),
     caseName<TinyCase>);
 
 // ---------------------------------------------------------------------------------------------
@@ -348,8 +344,8 @@ TEST_P(ScientificFormat, ShowsAPointUnderAGermanLocale)
     EXPECT_EQ(rt::scientific(c.value).toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, ScientificFormat, testing::ValuesIn(scientificCases),
-                         caseName<ScientificCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, ScientificFormat, testing::ValuesIn(scientificCases), caseName<ScientificCase>);
 
 struct NonFiniteCase
 {
@@ -368,15 +364,13 @@ TEST_P(ScientificOfNonFinite, RaisesAFault)
     EXPECT_EQ(faultOf([&] { rt::scientific(c.value); }), c.fault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, ScientificOfNonFinite,
-    testing::Values(
-        NonFiniteCase{std::numeric_limits<double>::infinity(), FaultKind::Overflow,
-                      "infinity is an overflow"},
+INSTANTIATE_TEST_SUITE_P(Runtime, ScientificOfNonFinite,
+    testing::Values(NonFiniteCase{std::numeric_limits<double>::infinity(), FaultKind::Overflow,
+                        "infinity is an overflow"},
         NonFiniteCase{-std::numeric_limits<double>::infinity(), FaultKind::Overflow,
-                      "negative infinity is an overflow"},
+            "negative infinity is an overflow"},
         NonFiniteCase{std::numeric_limits<double>::quiet_NaN(), FaultKind::InvalidOperation,
-                      "NaN is an invalid operation"}),
+            "NaN is an invalid operation"}),
     caseName<NonFiniteCase>);
 
 // ---------------------------------------------------------------------------------------------
@@ -411,16 +405,18 @@ TEST_P(TextLength, CountsCharactersAsTyped)
     EXPECT_EQ(rt::length(c.text), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, TextLength,
-    testing::Values(LengthCase{u"", 0, "empty text"},
-                    LengthCase{u"47k", 3, "plain letters"},
-                    LengthCase{u"a😀b", 3, "emoji counts as one character"},
-                    LengthCase{u"😀😀", 2, "two emoji side by side"},
-                    LengthCase{u"a\xD83D" u"b", 3, "lone high surrogate counts as one"},
-                    LengthCase{u"a\xDE00" u"b", 3, "lone low surrogate counts as one"},
-                    LengthCase{u"\xD83D\xD83D\xDE00", 2, "high surrogate before a full pair"},
-                    LengthCase{u"\xDE00\xD83D", 2, "surrogates in the wrong order"}),
+INSTANTIATE_TEST_SUITE_P(Runtime, TextLength,
+    testing::Values(LengthCase{u"", 0, "empty text"}, LengthCase{u"47k", 3, "plain letters"},
+        LengthCase{u"a😀b", 3, "emoji counts as one character"},
+        LengthCase{u"😀😀", 2, "two emoji side by side"},
+        LengthCase{u"a\xD83D"
+                   u"b",
+            3, "lone high surrogate counts as one"},
+        LengthCase{u"a\xDE00"
+                   u"b",
+            3, "lone low surrogate counts as one"},
+        LengthCase{u"\xD83D\xD83D\xDE00", 2, "high surrogate before a full pair"},
+        LengthCase{u"\xDE00\xD83D", 2, "surrogates in the wrong order"}),
     caseName<LengthCase>);
 
 enum class Piece { left, midToEnd, mid };
@@ -457,10 +453,8 @@ TEST_P(TextPieces, TakesWholeCharacters)
     EXPECT_EQ(u16(piece), std::u16string(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, TextPieces,
-    testing::Values(
-        PieceCase{Piece::left, u"47k", 1, 0, u"4", "left takes the first character"},
+INSTANTIATE_TEST_SUITE_P(Runtime, TextPieces,
+    testing::Values(PieceCase{Piece::left, u"47k", 1, 0, u"4", "left takes the first character"},
         PieceCase{Piece::left, u"47k", 5, 0, u"47k", "left of a short text gives all of it"},
         PieceCase{Piece::left, u"47k", 0, 0, u"", "left of no characters"},
         PieceCase{Piece::left, u"47k", -2, 0, u"", "left of a negative count"},
@@ -476,7 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{Piece::mid, u"a😀b", 2, 1, u"😀", "mid takes an emoji whole"},
         PieceCase{Piece::mid, u"a😀b", 3, 1, u"b", "mid counts past an emoji once"},
         PieceCase{Piece::mid, u"😀😀😀", 2, 2, u"😀😀", "mid of several emoji"},
-        PieceCase{Piece::mid, u"a\xD83D" u"b", 2, 1, u"\xD83D", "mid takes a lone surrogate"},
+        PieceCase{Piece::mid,
+            u"a\xD83D"
+            u"b",
+            2, 1, u"\xD83D", "mid takes a lone surrogate"},
         PieceCase{Piece::midToEnd, u"47k", 3, 0, u"k", "mid to the end from the last"},
         PieceCase{Piece::midToEnd, u"47k", 1, 0, u"47k", "mid to the end from the first"},
         PieceCase{Piece::midToEnd, u"", 3, 0, u"", "mid to the end of empty text"},
@@ -523,19 +520,17 @@ TEST_P(TextEqualsWhole, ComparesTheNumber)
     EXPECT_EQ(rt::equalsWhole(c.text, c.n), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, TextEqualsWhole,
+INSTANTIATE_TEST_SUITE_P(Runtime, TextEqualsWhole,
     testing::Values(EqualsCase{u"7", 7, true, "same number"},
-                    EqualsCase{u"7", 6, false, "other number"},
-                    EqualsCase{u"0", 0, true, "zero"},
-                    EqualsCase{u" 7 ", 7, true, "blanks around the number"},
-                    EqualsCase{u"\t7\t", 7, true, "tabs around the number"},
-                    EqualsCase{u"-7", -7, true, "negative number"},
-                    EqualsCase{u"+7", 7, true, "number with plus sign"},
-                    EqualsCase{u"7.0", 7, true, "decimal with zero fraction"},
-                    EqualsCase{u"7.5", 7, false, "decimal with a fraction"},
-                    EqualsCase{u"1e1", 10, true, "number with exponent"},
-                    EqualsCase{u"-0", 0, true, "negative zero"}),
+        EqualsCase{u"7", 6, false, "other number"}, EqualsCase{u"0", 0, true, "zero"},
+        EqualsCase{u" 7 ", 7, true, "blanks around the number"},
+        EqualsCase{u"\t7\t", 7, true, "tabs around the number"},
+        EqualsCase{u"-7", -7, true, "negative number"},
+        EqualsCase{u"+7", 7, true, "number with plus sign"},
+        EqualsCase{u"7.0", 7, true, "decimal with zero fraction"},
+        EqualsCase{u"7.5", 7, false, "decimal with a fraction"},
+        EqualsCase{u"1e1", 10, true, "number with exponent"},
+        EqualsCase{u"-0", 0, true, "negative zero"}),
     caseName<EqualsCase>);
 
 struct MismatchCase
@@ -555,14 +550,11 @@ TEST_P(TextNotANumber, IsATypeMismatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runtime, TextNotANumber,
-                         testing::Values(MismatchCase{u"", "empty text"},
-                                         MismatchCase{u" ", "blank text"},
-                                         MismatchCase{u".", "lone point"},
-                                         MismatchCase{u"k", "letter"},
-                                         MismatchCase{u"-", "lone minus"},
-                                         MismatchCase{u"e", "lone exponent letter"},
-                                         MismatchCase{u"4 7", "blank between two numbers"}),
-                         caseName<MismatchCase>);
+    testing::Values(MismatchCase{u"", "empty text"}, MismatchCase{u" ", "blank text"},
+        MismatchCase{u".", "lone point"}, MismatchCase{u"k", "letter"},
+        MismatchCase{u"-", "lone minus"}, MismatchCase{u"e", "lone exponent letter"},
+        MismatchCase{u"4 7", "blank between two numbers"}),
+    caseName<MismatchCase>);
 
 // ---------------------------------------------------------------------------------------------
 // The arithmetic-fault test
@@ -613,25 +605,22 @@ TEST_P(ArithmeticCheck, ForgetsTheFaultWhenCleared)
     EXPECT_EQ(faultOf(rt::checkArithmetic), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, ArithmeticCheck,
-    testing::Values(
-        ArithmeticCase{[] { g_result = g_zero / g_zero; }, FaultKind::InvalidOperation,
-                       "zero divided by zero"},
+INSTANTIATE_TEST_SUITE_P(Runtime, ArithmeticCheck,
+    testing::Values(ArithmeticCase{[] { g_result = g_zero / g_zero; }, FaultKind::InvalidOperation,
+                        "zero divided by zero"},
         ArithmeticCase{[] { g_result = g_infinity - g_infinity; }, FaultKind::InvalidOperation,
-                       "infinity minus infinity"},
+            "infinity minus infinity"},
         ArithmeticCase{[] { g_result = std::sqrt(g_minusOne); }, FaultKind::InvalidOperation,
-                       "square root of a negative number"},
-        ArithmeticCase{[] { g_result = g_one / g_zero; }, FaultKind::DivisionByZero,
-                       "division by zero"},
-        ArithmeticCase{[] { g_result = g_huge * 10.0; }, FaultKind::Overflow,
-                       "product beyond the range"},
-        ArithmeticCase{[] { g_result = g_tiny * g_tiny; }, std::nullopt,
-                       "underflow is no fault"},
-        ArithmeticCase{[] { g_result = g_one / g_three; }, std::nullopt,
-                       "inexact result is no fault"},
-        ArithmeticCase{[] { g_result = g_one + g_three; }, std::nullopt,
-                       "ordinary sum is no fault"}),
+            "square root of a negative number"},
+        ArithmeticCase{
+            [] { g_result = g_one / g_zero; }, FaultKind::DivisionByZero, "division by zero"},
+        ArithmeticCase{
+            [] { g_result = g_huge * 10.0; }, FaultKind::Overflow, "product beyond the range"},
+        ArithmeticCase{[] { g_result = g_tiny * g_tiny; }, std::nullopt, "underflow is no fault"},
+        ArithmeticCase{
+            [] { g_result = g_one / g_three; }, std::nullopt, "inexact result is no fault"},
+        ArithmeticCase{
+            [] { g_result = g_one + g_three; }, std::nullopt, "ordinary sum is no fault"}),
     caseName<ArithmeticCase>);
 
 // Reading a number must not leave a fault behind for the next check.
@@ -654,14 +643,12 @@ TEST_P(NumberReadingLeavesNoFault, CheckPassesAfterwards)
     EXPECT_EQ(faultOf(rt::checkArithmetic), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, NumberReadingLeavesNoFault,
+INSTANTIATE_TEST_SUITE_P(Runtime, NumberReadingLeavesNoFault,
     testing::Values(CleanReadCase{u"123.456", "ordinary decimal"},
-                    CleanReadCase{u"0.1", "decimal fraction"},
-                    CleanReadCase{u"1e-400", "number too small to hold"},
-                    CleanReadCase{u"1e-310", "denormal"},
-                    CleanReadCase{u"1.7976931348623157e308", "largest double"},
-                    CleanReadCase{u"abc", "no number"}),
+        CleanReadCase{u"0.1", "decimal fraction"},
+        CleanReadCase{u"1e-400", "number too small to hold"}, CleanReadCase{u"1e-310", "denormal"},
+        CleanReadCase{u"1.7976931348623157e308", "largest double"},
+        CleanReadCase{u"abc", "no number"}),
     caseName<CleanReadCase>);
 
 // ---------------------------------------------------------------------------------------------
@@ -684,8 +671,7 @@ TEST_P(FaultMessage, TellsTheUserWhatHappened)
     EXPECT_EQ(rt::Fault(c.kind).message().toStdString(), c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, FaultMessage,
+INSTANTIATE_TEST_SUITE_P(Runtime, FaultMessage,
     testing::Values(
         FaultMessageCase{FaultKind::DivisionByZero, "Division by zero", "division by zero"},
         FaultMessageCase{FaultKind::Overflow, "Overflow", "overflow"},

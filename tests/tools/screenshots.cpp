@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     shell::ScreenRegistry registry;
     shell::addAllScreens(registry);
     for (const char *name : {"frmMainMenu", "frmFuture", "frmResistorMenu", "frmOpampMenu",
-                             "frmTimerMenu", "frmOhms", "frmResistorColor", "frmResistorValue",
-                             "frmOpamp", "frmOpamp1", "frmMonoTimer", "frmAstableTimer"}) {
+             "frmTimerMenu", "frmOhms", "frmResistorColor", "frmResistorValue", "frmOpamp",
+             "frmOpamp1", "frmMonoTimer", "frmAstableTimer"}) {
         if (!registry.knows(name))
             continue;
         shell::Screen &screen = registry.get(name);
