@@ -28,7 +28,6 @@ class CommandButton : public QPushButton
 {
 public:
     CommandButton(const QString &caption, ColorRef face, QWidget *parent);
-    ColorRef face() const { return m_face; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -9,11 +9,8 @@ namespace shell::look {
 inline constexpr ColorRef kButtonFace{0x00FF8080};   // light blue
 inline constexpr ColorRef kLightYellow{0x0080FFFF};  // red 255, green 255, blue 128
 inline constexpr ColorRef kRed{0x000000FF};
-inline constexpr ColorRef kTeal{0x00808000};         // behind the circuit diagrams
 
 inline constexpr FontSpec kFont{};                   // MS Sans Serif 8.25 pt bold
-inline constexpr FontSpec kFont12{.size = 12};
-inline constexpr FontSpec kFont12Italic{.size = 12, .italic = true};
 
 /** The schematic tile, and its large form two across and two down. */
 inline constexpr PictureSpec kTile{.resource = ":/tile.svg"};

@@ -52,7 +52,6 @@ public:
      * in tab order the first time, and then its activation handler.
      */
     void present(const QWidget *from);
-    bool shownBefore() const { return m_shownBefore; }
 
 protected:
     /** The activation handler; screens that have one override it. */
