@@ -135,6 +135,23 @@ const ScreenLayout frmActivated::layout{.name = "frmActivated",
     .clientHeight = 1200,
     .controls = kActivatedControls};
 
+// A screen larger than the large tile: the picture repeats two across and two down, no more.
+constexpr PictureSpec kLargeTile{.resource = ":/tile.svg", .repeat = 2};
+
+class frmLarge : public Screen
+{
+public:
+    static const ScreenLayout layout;
+    explicit frmLarge(ScreenRegistry &registry) : Screen(layout, registry) { }
+};
+
+const ScreenLayout frmLarge::layout{.name = "frmLarge",
+    .caption = "Large",
+    .clientWidth = 11400,
+    .clientHeight = 12600,
+    .backColor = kTeal,
+    .picture = &kLargeTile};
+
 QColor qc(ColorRef c)
 {
     return QColor(c.red(), c.green(), c.blue());
@@ -452,6 +469,29 @@ private slots:
         QCOMPARE(activated.activations, 2);
         QVERIFY(activated.focusWidget());
         QCOMPARE(activated.focusWidget()->objectName(), QStringLiteral("txtSecond"));
+    }
+
+    void largeTileRepeatsTwoByTwoAndTheBackColorShowsBeyond()
+    {
+        registry->add<frmLarge>();
+        const QImage image = registry->get("frmLarge").grab().toImage();
+        QCOMPARE(image.size(), QSize(760, 840));
+        int repeated = 0, ground = 0;
+        for (int y = 0; y < 400; y += 7) {
+            for (int x = 0; x < 360; x += 5) {
+                repeated += image.pixel(x, y) == image.pixel(x + 360, y)
+                    && image.pixel(x, y) == image.pixel(x, y + 400)
+                    && image.pixel(x, y) == image.pixel(x + 360, y + 400);
+                ground += image.pixelColor(x, y) == QColor(16, 16, 16);
+            }
+        }
+        QCOMPARE(repeated, ((400 + 6) / 7) * ((360 + 4) / 5));
+        QVERIFY(ground > repeated / 2); // the tile itself, not the back colour
+        QCOMPARE(image.pixelColor(719, 799), image.pixelColor(359, 399)); // the picture's corner
+        for (int y = 0; y < 840; y += 40)
+            QCOMPARE(image.pixelColor(740, y), qc(kTeal)); // right of the picture
+        for (int x = 0; x < 760; x += 40)
+            QCOMPARE(image.pixelColor(x, 820), qc(kTeal)); // below it
     }
 
     void centredOnFirstShowAndLeftWhereMovedAfterwards()
