@@ -1,5 +1,6 @@
 // The nine control kinds, the keyboard model and the error path, on a screen built for the test.
 #include "controls.h"
+#include "look.h"
 #include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
@@ -136,8 +137,6 @@ const ScreenLayout frmActivated::layout{.name = "frmActivated",
     .controls = kActivatedControls};
 
 // A screen larger than the large tile: the picture repeats two across and two down, no more.
-constexpr PictureSpec kLargeTile{.resource = ":/tile.svg", .repeat = 2};
-
 class frmLarge : public Screen
 {
 public:
@@ -150,7 +149,7 @@ const ScreenLayout frmLarge::layout{.name = "frmLarge",
     .clientWidth = 11400,
     .clientHeight = 12600,
     .backColor = kTeal,
-    .picture = &kLargeTile};
+    .picture = &look::kLargeTile};
 
 QColor qc(ColorRef c)
 {

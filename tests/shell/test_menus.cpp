@@ -44,6 +44,17 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(shown()));
     }
 
+    // One row per menu screen, with the buttons that lead there from the main menu.
+    static void addMenuScreenRows()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("frmMainMenu") << QStringList{};
+        QTest::newRow("frmFuture") << QStringList{"cmdInterface"};
+        QTest::newRow("frmResistorMenu") << QStringList{"cmdResistorMenu"};
+        QTest::newRow("frmOpampMenu") << QStringList{"cmdOpampMenu"};
+        QTest::newRow("frmTimerMenu") << QStringList{"cmdTimerMenu"};
+    }
+
     enum class Way { Mouse, TabAndSpace, TabAndEnter, AccessKey };
 
     void press(const char *name, Way way)
@@ -213,15 +224,7 @@ private slots:
         QVERIFY(QKeySequence::mnemonic(button("cmdResistorValueForm")->text()).isEmpty());
     }
 
-    void noCaptionIsCut_data()
-    {
-        QTest::addColumn<QStringList>("path");
-        QTest::newRow("frmMainMenu") << QStringList{};
-        QTest::newRow("frmFuture") << QStringList{"cmdInterface"};
-        QTest::newRow("frmResistorMenu") << QStringList{"cmdResistorMenu"};
-        QTest::newRow("frmOpampMenu") << QStringList{"cmdOpampMenu"};
-        QTest::newRow("frmTimerMenu") << QStringList{"cmdTimerMenu"};
-    }
+    void noCaptionIsCut_data() { addMenuScreenRows(); }
 
     void noCaptionIsCut()
     {
@@ -246,7 +249,7 @@ private slots:
         }
     }
 
-    void theSchematicTileFillsEveryMenuScreen_data() { noCaptionIsCut_data(); }
+    void theSchematicTileFillsEveryMenuScreen_data() { addMenuScreenRows(); }
 
     void theSchematicTileFillsEveryMenuScreen()
     {
@@ -276,15 +279,7 @@ private slots:
                            "www.ohmworks.example"));
     }
 
-    void quitEndsTheProgramFromEveryScreen_data()
-    {
-        QTest::addColumn<QStringList>("path");
-        QTest::newRow("main menu") << QStringList{};
-        QTest::newRow("notice") << QStringList{"cmdInterface"};
-        QTest::newRow("resistor menu") << QStringList{"cmdResistorMenu"};
-        QTest::newRow("op-amp menu") << QStringList{"cmdOpampMenu"};
-        QTest::newRow("timer menu") << QStringList{"cmdTimerMenu"};
-    }
+    void quitEndsTheProgramFromEveryScreen_data() { addMenuScreenRows(); }
 
     void quitEndsTheProgramFromEveryScreen()
     {
