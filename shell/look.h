@@ -9,6 +9,7 @@ namespace shell::look {
 inline constexpr ColorRef kButtonFace{0x00FF8080};   // light blue
 inline constexpr ColorRef kLightYellow{0x0080FFFF};  // red 255, green 255, blue 128
 inline constexpr ColorRef kRed{0x000000FF};
+inline constexpr ColorRef kTeal{0x00808000};         // red 0, green 128, blue 128: below the diagrams
 
 inline constexpr FontSpec kFont{};                   // MS Sans Serif 8.25 pt bold
 
