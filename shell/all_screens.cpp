@@ -1,13 +1,16 @@
 // Every screen of the program, registered in one block.
 #include "all_screens.h"
 
+#include "frmOhms.h"
 #include "menu_screens.h"
+#include "screen_registry.h"
 
 namespace shell {
 
 void addAllScreens(ScreenRegistry &registry)
 {
     addMenuScreens(registry);
+    registry.add<frmOhms>();
 }
 
 } // namespace shell
