@@ -3,6 +3,7 @@
 
 #include "frmAstableTimer.h"
 #include "frmMonoTimer.h"
+#include "frmOhms.h"
 #include "menu_screens.h"
 #include "screen_registry.h"
 
@@ -11,6 +12,7 @@ namespace shell {
 void addAllScreens(ScreenRegistry &registry)
 {
     addMenuScreens(registry);
+    registry.add<frmOhms>();
     registry.add<frmMonoTimer>();
     registry.add<frmAstableTimer>();
 }

@@ -174,6 +174,47 @@ void OptionButton::setValue(short value)
     }
 }
 
+OptionButton *OptionButton::neighbour(bool forward) const
+{
+    const QWidget *self = this;
+    for (QWidget *w = forward ? self->nextInFocusChain() : self->previousInFocusChain(); w != self;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        auto *option = dynamic_cast<OptionButton *>(w);
+        if (option && option->parentWidget() == parentWidget() && option->isVisible()
+            && option->isEnabled())
+            return option;
+    }
+    return nullptr;
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const bool ahead = key == Qt::Key_Down || key == Qt::Key_Right;
+    if ((!back && !ahead) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    OptionButton *next = neighbour(ahead);
+    if (!next) {
+        event->ignore();
+        return;
+    }
+    // The arrow keys move within the group, and select when the group has a selection. The
+    // focus moves before the Click, so that a Click handler that puts it elsewhere has the
+    // last word.
+    const bool select = isChecked();
+    next->setFocus(ahead ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (select)
+        next->click();
+}
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos); // the whole filled rectangle, not only the mark and caption
+}
+
 // --- FrameBox ------------------------------------------------------------------------------
 
 FrameBox::FrameBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)

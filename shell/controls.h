@@ -52,6 +52,14 @@ public:
     short value() const { return isChecked() ? -1 : 0; }
     /** 0 clears the mark without raising Click; any other value marks it, also without Click. */
     void setValue(short value);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    /** The next option of the same container in tab order, going round at the ends. */
+    OptionButton *neighbour(bool forward) const;
 };
 
 /** Frame: an etched rectangle with its caption set into the top edge, filled in BackColor. */
