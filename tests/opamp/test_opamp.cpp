@@ -4,12 +4,14 @@
 #include "frmOpamp1.h"
 #include "menu_screens.h"
 #include "navigation.h"
+#include "pictures.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 using namespace shell;
@@ -120,6 +122,21 @@ private:
                 count += image.pixelColor(x, y) == color;
         }
         return count;
+    }
+
+    // The diagram as the screen must show it: pixel for pixel from the top-left corner over the
+    // teal, whatever lies beyond the client area cut off; compared over its top `rows`.
+    void expectDiagram(const char *resource, QSize natural, int rows)
+    {
+        const QPixmap diagram = shell::picture(resource, 1.0);
+        QCOMPARE(diagram.size(), natural);
+        const QImage shown = this->shown()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown.width() < natural.width());
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(kTeal);
+        QPainter(&expected).drawPixmap(0, 0, diagram);
+        const QRect top(0, 0, shown.width(), rows);
+        QCOMPARE(shown.copy(top), expected.copy(top));
     }
 
     // A calculation whose result box first holds kBefore; a fault must leave that standing.
@@ -260,8 +277,8 @@ private slots:
         openInverting();
         const QImage image = shown()->grab().toImage();
         QCOMPARE(image.size(), QSize(390, 414));
-        // The diagram's white ground fills the top 203 rows; the teal starts right below.
-        QVERIFY(pixelsOf(image, {0, 0, 390, 203}, Qt::white) > 390 * 203 / 2);
+        // The diagram covers the top 203 rows, its right end cut off; the teal starts below.
+        expectDiagram(":/diagram_inverting.svg", QSize(400, 203), 203);
         QCOMPARE(pixelsOf(image, {0, 203, 390, 5}, kTeal), 390 * 5);
         // Line1 across the screen above the button row, in the window-text colour.
         const QColor line = image.pixelColor(100, 336);
@@ -459,8 +476,9 @@ private slots:
         const QImage image = shown()->grab().toImage();
         QCOMPARE(image.size(), QSize(395, 391));
         const QColor line = QApplication::palette().color(QPalette::Text);
-        // Line1 along the diagram's last row, 208; the teal starts right below it.
-        QVERIFY(pixelsOf(image, {0, 0, 395, 208}, Qt::white) > 395 * 208 / 2);
+        // The diagram covers the top 209 rows, its right end cut off; Line1 runs along its
+        // last row, 208, and the teal starts right below it.
+        expectDiagram(":/diagram_noninverting.svg", QSize(400, 209), 208);
         QCOMPARE(image.pixelColor(100, 208), line);
         QCOMPARE(image.pixelColor(391, 208), line);
         QCOMPARE(pixelsOf(image, {0, 209, 395, 15}, kTeal), 395 * 15);
