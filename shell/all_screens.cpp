@@ -4,6 +4,8 @@
 #include "frmAstableTimer.h"
 #include "frmMonoTimer.h"
 #include "frmOhms.h"
+#include "frmOpamp.h"
+#include "frmOpamp1.h"
 #include "menu_screens.h"
 #include "screen_registry.h"
 
@@ -13,6 +15,8 @@ void addAllScreens(ScreenRegistry &registry)
 {
     addMenuScreens(registry);
     registry.add<frmOhms>();
+    registry.add<frmOpamp>();
+    registry.add<frmOpamp1>();
     registry.add<frmMonoTimer>();
     registry.add<frmAstableTimer>();
 }

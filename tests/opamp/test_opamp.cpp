@@ -1,0 +1,675 @@
+// The two amplifier designers, reached through the real menus and driven by mouse and keyboard.
+#include "controls.h"
+#include "frmOpamp.h"
+#include "frmOpamp1.h"
+#include "menu_screens.h"
+#include "navigation.h"
+#include "pictures.h"
+#include "runtime.h"
+#include "screen.h"
+#include "screen_registry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kLightBlue(128, 128, 255);
+const QColor kLightRed(255, 128, 128);
+
+// What the box shows before a calculation, so that a fault is seen to leave it alone.
+const QString kBefore = QStringLiteral("before");
+
+} // namespace
+
+class OpampTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScreenRegistry *registry = nullptr;
+    QStringList faults; // messages the user was shown, in order
+    QList<QWidget *> faultScreens;
+    int ends = 0;
+
+    Screen *shown()
+    {
+        Screen *visible = nullptr;
+        for (Screen *s : registry->builtScreens()) {
+            if (s->isVisible()) {
+                if (visible)
+                    return nullptr;
+                visible = s;
+            }
+        }
+        return visible;
+    }
+
+    template <class T = QWidget>
+    T *get(const char *name)
+    {
+        return shown()->control<T>(name);
+    }
+    QLineEdit *box(const char *name) { return get<QLineEdit>(name); }
+    QString focusName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    void click(const char *name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+
+    // Presses buttons by mouse, one after another, and waits for the screen they lead to.
+    void follow(const QStringList &path)
+    {
+        for (const QString &name : path) {
+            click(name.toLatin1().constData());
+            QVERIFY(shown());
+            QVERIFY(QTest::qWaitForWindowActive(shown()));
+        }
+    }
+    void openInverting() { follow({"cmdOpampMenu", "cmdOpamp"}); }
+    void openNonInverting() { follow({"cmdOpampMenu", "cmdOpamp1"}); }
+
+    // Clicks into the box, selects what it holds and types the text over it.
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *edit = box(name);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+
+    void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+    // Presses an access key that leads to another screen, and waits for that screen as a user
+    // would before going on.
+    void altAway(Qt::Key key)
+    {
+        Screen *here = shown();
+        alt(key);
+        QVERIFY(shown());
+        QVERIFY(shown() != here);
+        QVERIFY(QTest::qWaitForWindowActive(shown()));
+    }
+
+    // Tabs from the focus through the whole cycle and back to where it started.
+    QStringList tabCycle()
+    {
+        QStringList names;
+        const QString start = focusName();
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << focusName();
+            if (names.last() == start)
+                break;
+        }
+        return names;
+    }
+
+    int pixelsOf(const QImage &image, const QRect &area, const QColor &color)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) == color;
+        }
+        return count;
+    }
+
+    // The diagram as the screen must show it: pixel for pixel from the top-left corner over the
+    // teal, whatever lies beyond the client area cut off; compared over its top `rows`.
+    void expectDiagram(const char *resource, QSize natural, int rows)
+    {
+        const QPixmap diagram = shell::picture(resource, 1.0);
+        QCOMPARE(diagram.size(), natural);
+        const QImage shown = this->shown()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown.width() < natural.width());
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(kTeal);
+        QPainter(&expected).drawPixmap(0, 0, diagram);
+        const QRect top(0, 0, shown.width(), rows);
+        QCOMPARE(shown.copy(top), expected.copy(top));
+    }
+
+    // A calculation whose result box first holds kBefore; a fault must leave that standing.
+    void expectCalculation(
+        const char *button, const char *resultBox, const QString &result, const QString &fault)
+    {
+        type(resultBox, kBefore);
+        faults.clear();
+        click(button);
+        if (fault.isEmpty()) {
+            QCOMPARE(faults, QStringList());
+            QCOMPARE(box(resultBox)->text(), result);
+        } else {
+            QCOMPARE(faults, QStringList{fault});
+            QCOMPARE(faultScreens.last(), shown());
+            QCOMPARE(box(resultBox)->text(), kBefore);
+        }
+    }
+
+    void noCaptionIsCut()
+    {
+        for (QWidget *w : shown()->findChildren<QWidget *>()) {
+            QString text;
+            QRect room = w->rect();
+            int flags = Qt::TextWordWrap;
+            if (auto *b = dynamic_cast<CommandButton *>(w)) {
+                text = b->text();
+                room = room.adjusted(3, 3, -3, -3);
+                flags |= Qt::AlignCenter | Qt::TextShowMnemonic;
+            } else if (auto *l = qobject_cast<QLabel *>(w)) {
+                text = l->text();
+                flags |= int(l->alignment());
+            } else {
+                continue;
+            }
+            const QRect needed = QFontMetrics(w->font()).boundingRect(room, flags, text);
+            QVERIFY2(room.contains(needed), qPrintable(w->objectName() + ": " + text));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shell::init();
+        rt::setEndAction([this] { ++ends; });
+    }
+
+    void init()
+    {
+        faults.clear();
+        faultScreens.clear();
+        ends = 0;
+        rt::resetEnded();
+        rt::setFaultReporter([this](QWidget *screen, const rt::Fault &fault) {
+            faults << fault.message();
+            faultScreens << screen;
+        });
+        registry = new ScreenRegistry;
+        addMenuScreens(*registry);
+        registry->add<frmOpamp>();
+        registry->add<frmOpamp1>();
+        start(*registry, "frmMainMenu");
+        QVERIFY(QTest::qWaitForWindowActive(shown()));
+    }
+
+    void cleanup()
+    {
+        delete registry;
+        rt::setFaultReporter({});
+    }
+
+    // --- frmOpamp: the inverting amplifier ------------------------------------------------
+
+    void invertingOpensFromTheMenuWithTheFocusInR1()
+    {
+        follow({"cmdOpampMenu"});
+        altAway(Qt::Key_I);
+        QCOMPARE(shown()->name(), std::string_view("frmOpamp"));
+        QCOMPARE(shown()->windowTitle(), QStringLiteral("OpAmp Design Program"));
+        QCOMPARE(shown()->size(), QSize(390, 414));
+        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        for (const char *name : {"txtResistor1", "txtResistor2", "txtResistor3", "txtGain"})
+            QCOMPARE(box(name)->text(), QString());
+    }
+
+    void invertingControls()
+    {
+        openInverting();
+        struct Expected
+        {
+            const char *name;
+            QRect pixels;
+            const char *text;
+        };
+        const Expected controls[] = {
+            {"Label1", {16, 208, 361, 25},
+                "Enter different values for R1and R2 for different Gains."},
+            {"Label2", {8, 248, 57, 17}, "Enter R1"},
+            {"Label3", {8, 288, 57, 17}, "Enter R2"},
+            {"txtResistor1", {64, 248, 65, 19}, ""},
+            {"txtResistor2", {64, 288, 65, 19}, ""},
+            {"cmdMainMenu", {16, 376, 73, 33}, "&Main Menu"},
+            {"cmdOpAmpMenu", {168, 376, 73, 33}, "&Op Amp Menu"},
+            {"cmdQuit", {312, 376, 65, 33}, "&Quit"},
+            {"cmdR3", {176, 248, 97, 25}, "&Calculate R3"},
+            {"cmdGain", {176, 288, 97, 25}, "&Calculate Gain"},
+            {"txtGain", {288, 288, 81, 25}, ""},
+            {"txtResistor3", {288, 248, 81, 25}, ""},
+        };
+        for (const Expected &c : controls) {
+            QWidget *w = get(c.name);
+            QCOMPARE(w->geometry(), c.pixels);
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                text = button->text();
+            QCOMPARE(text, QString::fromLatin1(c.text));
+        }
+        QCOMPARE(get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(get<QLabel>("Label2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(box("txtResistor1")->font().pixelSize(), 13); // 9.75 pt at 96 dpi
+        QCOMPARE(get("cmdR3")->font().pixelSize(), 11); // 8.25 pt
+        QVERIFY(get("cmdR3")->font().bold());
+        noCaptionIsCut();
+    }
+
+    void invertingTabOrderPutsTheLeaveButtonsEarlyAndTheGainBoxBeforeR3()
+    {
+        openInverting();
+        QCOMPARE(tabCycle(),
+            QStringList({"txtResistor2", "cmdMainMenu", "cmdOpAmpMenu", "cmdQuit", "cmdR3",
+                "cmdGain", "txtGain", "txtResistor3", "txtResistor1"}));
+    }
+
+    void invertingLooksTealBelowTheDiagram()
+    {
+        openInverting();
+        const QImage image = shown()->grab().toImage();
+        QCOMPARE(image.size(), QSize(390, 414));
+        // The diagram covers the top 203 rows, its right end cut off; the teal starts below.
+        expectDiagram(":/diagram_inverting.svg", QSize(400, 203), 203);
+        QCOMPARE(pixelsOf(image, {0, 203, 390, 5}, kTeal), 390 * 5);
+        // Line1 across the screen above the button row, in the window-text colour.
+        const QColor line = image.pixelColor(100, 336);
+        QCOMPARE(line, QApplication::palette().color(QPalette::Text));
+        QCOMPARE(image.pixelColor(100, 335), kTeal);
+        QCOMPARE(image.pixelColor(100, 337), kTeal);
+        QCOMPARE(image.pixelColor(389, 336), line); // up to the right edge
+        // Light blue button faces; light red prompts and hint over the teal.
+        for (const char *name : {"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit", "cmdR3", "cmdGain"})
+            QCOMPARE(image.pixelColor(get(name)->geometry().topLeft() + QPoint(6, 4)), kLightBlue);
+        for (const char *name : {"Label1", "Label2", "Label3"})
+            QVERIFY2(pixelsOf(image, get(name)->geometry(), kLightRed) > 20, name);
+    }
+
+    void invertingCalculations_data()
+    {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("r3"); // what Calculate R3 shows, or
+        QTest::addColumn<QString>("r3Fault"); // the fault it reports
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<QString>("gainFault");
+        const QString ok;
+        // clang-format off
+        QTest::newRow("gain of ten, R3 the parallel value")
+            << "1000"   << "10000"  << "9.09E+02"  << ok                 << "-1.00E+01" << ok;
+        QTest::newRow("equal resistors halve R3, gain minus one")
+            << "4700"   << "4700"   << "2.35E+03"  << ok                 << "-1.00E+00" << ok;
+        QTest::newRow("gain not a whole number, rounded to three digits")
+            << "2.2e3"  << "4.7E3"  << "1.50E+03"  << ok                 << "-2.14E+00" << ok;
+        QTest::newRow("negative R2 gives a positive gain, R1 + R2 = 0 divides by zero")
+            << "1000"   << "-1000"  << kBefore     << "Division by zero" << "1.00E+00"  << ok;
+        QTest::newRow("both negative")
+            << "-1000"  << "-1000"  << "-5.00E+02" << ok                 << "-1.00E+00" << ok;
+        QTest::newRow("empty R1: R3 is zero, the gain divides by zero")
+            << ""       << "1000"   << "0.00E+00"  << ok                 << kBefore     << "Division by zero";
+        QTest::newRow("empty R2: zero gain shown without a minus")
+            << "1000"   << ""       << "0.00E+00"  << ok                 << "0.00E+00"  << ok;
+        QTest::newRow("both empty: zero over zero in both")
+            << ""       << ""       << kBefore     << "Invalid operation" << kBefore    << "Invalid operation";
+        QTest::newRow("unit suffixes are ignored")
+            << "10k"    << "100k"   << "9.09E+00"  << ok                 << "-1.00E+01" << ok;
+        QTest::newRow("product too large overflows R3")
+            << "1e200"  << "1e200"  << kBefore     << "Overflow"         << "-1.00E+00" << ok;
+        QTest::newRow("very small R1 overflows the gain")
+            << "1e-200" << "1e200"  << "1.00E-200" << ok                 << kBefore     << "Overflow";
+        QTest::newRow("underflowing gain shows zero")
+            << "1e300"  << "1e-300" << "1.00E-300" << ok                 << "0.00E+00"  << ok;
+        QTest::newRow("number beyond a double overflows on reading")
+            << "1e400"  << "1"      << kBefore     << "Overflow"         << kBefore     << "Overflow";
+        // clang-format on
+    }
+
+    void invertingCalculations()
+    {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(QString, r3);
+        QFETCH(QString, r3Fault);
+        QFETCH(QString, gain);
+        QFETCH(QString, gainFault);
+        openInverting();
+        type("txtResistor1", r1);
+        type("txtResistor2", r2);
+        expectCalculation("cmdR3", "txtResistor3", r3, r3Fault);
+        expectCalculation("cmdGain", "txtGain", gain, gainFault);
+        QCOMPARE(box("txtResistor1")->text(), r1); // the inputs stay as typed
+        QCOMPARE(box("txtResistor2")->text(), r2);
+    }
+
+    void eachCalculateLeavesTheOtherResultAsItWas()
+    {
+        openInverting();
+        type("txtResistor1", "1000");
+        type("txtResistor2", "10000");
+        click("cmdR3");
+        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        QCOMPARE(box("txtGain")->text(), QString());
+        // A fresh gain beside the R3 of the old inputs.
+        type("txtResistor2", "4700");
+        click("cmdGain");
+        QCOMPARE(box("txtGain")->text(), QStringLiteral("-4.70E+00"));
+        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        // And a fresh R3 beside the old gain.
+        type("txtResistor1", "4700");
+        click("cmdR3");
+        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("2.35E+03"));
+        QCOMPARE(box("txtGain")->text(), QStringLiteral("-4.70E+00"));
+        // A failing gain leaves both results standing.
+        type("txtResistor1", "0");
+        click("cmdGain");
+        QCOMPARE(faults, QStringList{"Division by zero"});
+        QCOMPARE(box("txtGain")->text(), QStringLiteral("-4.70E+00"));
+        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("2.35E+03"));
+    }
+
+    void altCIsSharedByBothCalculateButtons()
+    {
+        follow({"cmdOpampMenu"});
+        altAway(Qt::Key_I);
+        type("txtResistor1", "1000");
+        type("txtResistor2", "10000");
+        // From a text box, the first press goes to Calculate R3, the next to Calculate Gain,
+        // and round again; none of them calculates, and no letter is typed.
+        for (const char *expected : {"cmdR3", "cmdGain", "cmdR3"}) {
+            alt(Qt::Key_C);
+            QCOMPARE(focusName(), QString::fromLatin1(expected));
+        }
+        QCOMPARE(box("txtResistor2")->text(), QStringLiteral("10000"));
+        QCOMPARE(box("txtResistor3")->text(), QString());
+        QCOMPARE(box("txtGain")->text(), QString());
+        QCOMPARE(faults, QStringList());
+        // Space, or Enter, then clicks the one that has the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        QCOMPARE(box("txtGain")->text(), QString());
+        alt(Qt::Key_C);
+        QCOMPARE(focusName(), QStringLiteral("cmdGain"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box("txtGain")->text(), QStringLiteral("-1.00E+01"));
+        // With Shift held too.
+        QTest::keyClick(
+            QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("cmdR3"));
+        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+    }
+
+    // --- frmOpamp1: the non-inverting amplifier ---------------------------------------------
+
+    void nonInvertingOpensFromTheMenuWithTheFocusInR1()
+    {
+        follow({"cmdOpampMenu"});
+        altAway(Qt::Key_N);
+        QCOMPARE(shown()->name(), std::string_view("frmOpamp1"));
+        QCOMPARE(shown()->windowTitle(), QStringLiteral("OpAmp Design Program"));
+        QCOMPARE(shown()->size(), QSize(395, 391));
+        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        // Typing goes straight into R1.
+        QTest::keyClicks(QApplication::focusWidget(), "22");
+        QCOMPARE(box("txtResistor1")->text(), QStringLiteral("22"));
+    }
+
+    void nonInvertingControls()
+    {
+        openNonInverting();
+        struct Expected
+        {
+            const char *name;
+            QRect pixels;
+            const char *text;
+        };
+        const Expected controls[] = {
+            {"cmdMainMenu", {16, 352, 81, 33}, "&Main Menu"},
+            {"cmdOpAmpMenu", {160, 352, 81, 33}, "&Op Amp Menu"},
+            {"cmdQuit", {296, 352, 81, 33}, "&Quit"},
+            {"Label1", {8, 224, 113, 25}, "Enter Value of R1"},
+            {"Label2", {8, 264, 113, 25}, "Enter Value of R2"},
+            {"txtResistor1", {112, 224, 89, 20}, ""},
+            {"cmdGain", {224, 224, 81, 49}, "&Calculate Gain"},
+            {"txtGain", {312, 232, 73, 25}, ""},
+            {"txtResistor2", {112, 264, 89, 21}, ""},
+        };
+        for (const Expected &c : controls) {
+            QWidget *w = get(c.name);
+            QCOMPARE(w->geometry(), c.pixels);
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                text = button->text();
+            QCOMPARE(text, QString::fromLatin1(c.text));
+        }
+        QCOMPARE(get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        // The buttons and labels take the screen font, the boxes their own.
+        QCOMPARE(get("cmdGain")->font().pixelSize(), 11);
+        QVERIFY(get("cmdGain")->font().bold());
+        QCOMPARE(get("Label1")->font().pixelSize(), 11);
+        QCOMPARE(box("txtResistor2")->font().pixelSize(), 13);
+        // The boxes stand above the labels they overlap.
+        QCOMPARE(shown()->childAt(115, 230), get("txtResistor1"));
+        noCaptionIsCut();
+    }
+
+    void nonInvertingTabOrderStartsWithTheLeaveButtons()
+    {
+        openNonInverting();
+        QCOMPARE(tabCycle(),
+            QStringList({"cmdGain", "txtGain", "txtResistor2", "cmdMainMenu", "cmdOpAmpMenu",
+                "cmdQuit", "txtResistor1"}));
+    }
+
+    void nonInvertingLooksTealWithTwoLines()
+    {
+        openNonInverting();
+        const QImage image = shown()->grab().toImage();
+        QCOMPARE(image.size(), QSize(395, 391));
+        const QColor line = QApplication::palette().color(QPalette::Text);
+        // The diagram covers the top 209 rows, its right end cut off; Line1 runs along its
+        // last row, 208, and the teal starts right below it.
+        expectDiagram(":/diagram_noninverting.svg", QSize(400, 209), 208);
+        QCOMPARE(image.pixelColor(100, 208), line);
+        QCOMPARE(image.pixelColor(391, 208), line);
+        QCOMPARE(pixelsOf(image, {0, 209, 395, 15}, kTeal), 395 * 15);
+        // Line2 between the working area and the button row.
+        QCOMPARE(image.pixelColor(100, 304), line);
+        QCOMPARE(image.pixelColor(100, 303), kTeal);
+        QCOMPARE(image.pixelColor(100, 305), kTeal);
+        for (const char *name : {"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit", "cmdGain"})
+            QCOMPARE(image.pixelColor(get(name)->geometry().topLeft() + QPoint(6, 4)), kLightBlue);
+        for (const char *name : {"Label1", "Label2"})
+            QVERIFY2(pixelsOf(image, get(name)->geometry(), kLightRed) > 20, name);
+    }
+
+    void nonInvertingGain_data()
+    {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<QString>("fault");
+        const QString ok;
+        // clang-format off
+        QTest::newRow("gain of ten")                      << "1000"   << "9000"   << "1.00E+01"  << ok;
+        QTest::newRow("equal resistors give two")         << "10000"  << "10000"  << "2.00E+00"  << ok;
+        QTest::newRow("gain not a whole number")          << "2200"   << "4.7e3"  << "3.14E+00"  << ok;
+        QTest::newRow("empty R2 gives unity gain")        << "1000"   << ""       << "1.00E+00"  << ok;
+        QTest::newRow("R2 = -R1 gives zero")              << "1000"   << "-1000"  << "0.00E+00"  << ok;
+        QTest::newRow("negative R2 gives a negative gain") << "1000"  << "-3000"  << "-2.00E+00" << ok;
+        QTest::newRow("negative R1")                      << "-2000"  << "1000"   << "5.00E-01"  << ok;
+        QTest::newRow("unit suffixes are ignored")        << "10k"    << "90k"    << "1.00E+01"  << ok;
+        QTest::newRow("empty R1 divides by zero")         << ""       << "1000"   << kBefore     << "Division by zero";
+        QTest::newRow("both empty: zero over zero")       << ""       << ""       << kBefore     << "Invalid operation";
+        QTest::newRow("very small R1 overflows")          << "1e-200" << "1e200"  << kBefore     << "Overflow";
+        QTest::newRow("underflowing quotient leaves one") << "1e300"  << "1e-300" << "1.00E+00"  << ok;
+        QTest::newRow("number beyond a double overflows on reading")
+                                                          << "1000"   << "1e400"  << kBefore     << "Overflow";
+        // clang-format on
+    }
+
+    void nonInvertingGain()
+    {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(QString, gain);
+        QFETCH(QString, fault);
+        openNonInverting();
+        type("txtResistor1", r1);
+        type("txtResistor2", r2);
+        expectCalculation("cmdGain", "txtGain", gain, fault);
+    }
+
+    void nonInvertingAltCCalculatesAtOnce()
+    {
+        openNonInverting();
+        QTest::keyClicks(QApplication::focusWidget(), "1000");
+        type("txtResistor2", "9000");
+        alt(Qt::Key_C);
+        QCOMPARE(box("txtGain")->text(), QStringLiteral("1.00E+01"));
+        QCOMPARE(box("txtResistor2")->text(), QStringLiteral("9000"));
+        // A further calculation overwrites the gain.
+        type("txtResistor2", "1000");
+        alt(Qt::Key_C);
+        QCOMPARE(box("txtGain")->text(), QStringLiteral("2.00E+00"));
+    }
+
+    // --- Leaving and coming back, on both screens -------------------------------------------
+
+    void leavingClearsTheBoxes_data()
+    {
+        QTest::addColumn<QStringList>("way"); // buttons pressed from the main menu
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<int>("accessKey"); // pressed with Alt; 0: the button is clicked
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("back"); // buttons back to the screen from there
+        const QStringList inverting{"cmdOpampMenu", "cmdOpamp"};
+        const QStringList nonInverting{"cmdOpampMenu", "cmdOpamp1"};
+        QTest::newRow("inverting, Op Amp Menu by mouse")
+            << inverting << "cmdOpAmpMenu" << 0 << "frmOpampMenu" << QStringList{"cmdOpamp"};
+        QTest::newRow("inverting, Main Menu by Alt+M")
+            << inverting << "cmdMainMenu" << int(Qt::Key_M) << "frmMainMenu" << inverting;
+        QTest::newRow("non-inverting, Op Amp Menu by Alt+O")
+            << nonInverting << "cmdOpAmpMenu" << int(Qt::Key_O) << "frmOpampMenu"
+            << QStringList{"cmdOpamp1"};
+        QTest::newRow("non-inverting, Main Menu by mouse")
+            << nonInverting << "cmdMainMenu" << 0 << "frmMainMenu" << nonInverting;
+    }
+
+    void leavingClearsTheBoxes()
+    {
+        QFETCH(QStringList, way);
+        QFETCH(QString, leave);
+        QFETCH(int, accessKey);
+        QFETCH(QString, target);
+        QFETCH(QStringList, back);
+        follow(way);
+        Screen *screen = shown();
+        const bool inverting = screen->name() == "frmOpamp";
+        const QStringList boxes = inverting
+            ? QStringList{"txtResistor1", "txtResistor2", "txtResistor3", "txtGain"}
+            : QStringList{"txtResistor1", "txtResistor2", "txtGain"};
+        type("txtResistor1", "1000");
+        type("txtResistor2", "9000");
+        if (inverting)
+            click("cmdR3");
+        click("cmdGain");
+        for (const QString &name : boxes)
+            QVERIFY(!box(qPrintable(name))->text().isEmpty());
+        type("txtResistor2", "47");
+
+        if (accessKey)
+            altAway(Qt::Key(accessKey));
+        else
+            follow({leave});
+        QVERIFY(shown());
+        QCOMPARE(QString::fromLatin1(shown()->name()), target);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(registry->built(screen->name()), screen); // hidden, not destroyed
+
+        follow(back);
+        QCOMPARE(shown(), screen); // the same instance, not rebuilt
+        for (const QString &name : boxes)
+            QCOMPARE(box(qPrintable(name))->text(), QString());
+        if (!inverting)
+            QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        // The screen works as before.
+        type("txtResistor1", "1000");
+        type("txtResistor2", "10000");
+        click("cmdGain");
+        QCOMPARE(box("txtGain")->text(), inverting ? "-1.00E+01" : "1.10E+01");
+    }
+
+    void nonInvertingPutsTheFocusInR1OnEveryShow()
+    {
+        openNonInverting();
+        click("cmdGain"); // the focus leaves the box
+        QCOMPARE(focusName(), QStringLiteral("cmdGain"));
+        faults.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtGain"));
+        altAway(Qt::Key_O);
+        QCOMPARE(shown()->name(), std::string_view("frmOpampMenu"));
+        follow({"cmdOpamp1"});
+        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        follow({"cmdOpAmpMenu"});
+        altAway(Qt::Key_N);
+        QCOMPARE(shown()->name(), std::string_view("frmOpamp1"));
+        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+    }
+
+    void invertingKeepsTheFocusWhereTheUserLeftIt()
+    {
+        openInverting();
+        type("txtResistor2", "10");
+        altAway(Qt::Key_O); // the access key leaves without moving the focus
+        QCOMPARE(shown()->name(), std::string_view("frmOpampMenu"));
+        follow({"cmdOpamp"});
+        QCOMPARE(shown()->name(), std::string_view("frmOpamp"));
+        QCOMPARE(focusName(), QStringLiteral("txtResistor2"));
+        QCOMPARE(box("txtResistor2")->text(), QString());
+    }
+
+    void quitEndsTheProgramWithoutClearing_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("gain"); // of R1 1000 and R2 9000
+        QTest::newRow("inverting") << "cmdOpamp"
+                                   << "-9.00E+00";
+        QTest::newRow("non-inverting") << "cmdOpamp1"
+                                       << "1.00E+01";
+    }
+
+    void quitEndsTheProgramWithoutClearing()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, gain);
+        follow({"cmdOpampMenu", program});
+        Screen *screen = shown();
+        type("txtResistor1", "1000");
+        type("txtResistor2", "9000");
+        click("cmdGain");
+        QCOMPARE(box("txtGain")->text(), gain);
+        alt(Qt::Key_Q);
+        QCOMPARE(ends, 1);
+        QCOMPARE(screen->control<QLineEdit>("txtResistor1")->text(), QStringLiteral("1000"));
+        QCOMPARE(screen->control<QLineEdit>("txtGain")->text(), gain);
+        // No handler runs after the end.
+        QTest::mouseClick(screen->control<QWidget>("cmdMainMenu"), Qt::LeftButton);
+        QCOMPARE(ends, 1);
+        QVERIFY(screen->isVisible());
+        QCOMPARE(screen->control<QLineEdit>("txtResistor1")->text(), QStringLiteral("1000"));
+    }
+};
+
+QTEST_MAIN(OpampTest)
+#include "test_opamp.moc"
