@@ -363,6 +363,7 @@ private slots:
     {
         // The widest names the lists can show, for the longest echo and value.
         calculate({"Yellow", "Yellow", "White", "Sliver"}, true);
+        // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
         if (qEnvironmentVariableIsSet("OHM_SHOTS"))
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorColor.png");
         for (QLabel *label : screen->findChildren<QLabel *>())

@@ -16,6 +16,7 @@ class ResistorValueTest : public QObject
 private:
     std::unique_ptr<ResistorSession> session;
     frmResistorValue *screen = nullptr;
+    QPalette desktopPalette;
 
     QLineEdit *valueField() const { return screen->control<QLineEdit>("txtResistor"); }
     shell::OptionButton *option(int n) const
@@ -76,7 +77,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { shell::init(); }
+    void initTestCase()
+    {
+        shell::init();
+        desktopPalette = QApplication::palette();
+    }
 
     void init()
     {
@@ -89,7 +94,7 @@ private slots:
     void cleanup()
     {
         session.reset();
-        QApplication::setPalette(QApplication::style()->standardPalette());
+        QApplication::setPalette(desktopPalette);
     }
 
     void startsEmptyWithTheFocusInTheValue()
@@ -346,6 +351,7 @@ private slots:
     void captionsFitAfterACalculate()
     {
         calculate(QStringLiteral("4700"), 2);
+        // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
         if (qEnvironmentVariableIsSet("OHM_SHOTS"))
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorValue.png");
         for (QLabel *label : screen->findChildren<QLabel *>())
