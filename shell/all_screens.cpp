@@ -6,6 +6,8 @@
 #include "frmOhms.h"
 #include "frmOpamp.h"
 #include "frmOpamp1.h"
+#include "frmResistorColor.h"
+#include "frmResistorValue.h"
 #include "menu_screens.h"
 #include "screen_registry.h"
 
@@ -15,6 +17,8 @@ void addAllScreens(ScreenRegistry &registry)
 {
     addMenuScreens(registry);
     registry.add<frmOhms>();
+    registry.add<frmResistorColor>();
+    registry.add<frmResistorValue>();
     registry.add<frmOpamp>();
     registry.add<frmOpamp1>();
     registry.add<frmMonoTimer>();

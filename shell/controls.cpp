@@ -158,6 +158,9 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButt
 {
     setAutoExclusive(true); // one group per container
     setFocusPolicy(Qt::StrongFocus);
+    // The rectangle is filled from the Window role, where the builder puts BackColor; a button
+    // would otherwise fill it from the Button role.
+    setBackgroundRole(QPalette::Window);
 }
 
 void OptionButton::setValue(short value)

@@ -90,8 +90,6 @@ QWidget *makeComboBox(const ControlSpec &c, QWidget *parent)
 QWidget *makeOptionButton(const ControlSpec &c, QWidget *parent)
 {
     auto *option = new OptionButton(text(c.caption), parent);
-    // Buttons fill with the Button role unless told otherwise; the fill is the BackColor.
-    option->setBackgroundRole(QPalette::Window);
     option->setAutoFillBackground(true);
     setColors(option, QPalette::Window, c.backColor, syscolor::ButtonFace, QPalette::WindowText,
         std::nullopt, syscolor::ButtonText);

@@ -1,0 +1,86 @@
+// Colour bands to value. The resistance is put together as text, digit by digit and a run of
+// zeros; nothing is computed, so nothing here can fail.
+#include "frmResistorColor.h"
+
+#include "color_tables.h"
+#include "navigation.h"
+#include "runtime.h"
+
+frmResistorColor::frmResistorColor(shell::ScreenRegistry &registry)
+    : Screen(layout, registry), cboColor1(control<QComboBox>("cboColor1")),
+      cboColor2(control<QComboBox>("cboColor2")), cboColor3(control<QComboBox>("cboColor3")),
+      cboColor4(control<QComboBox>("cboColor4")), txtMessage(control<QLineEdit>("txtMessage")),
+      txtResistor(control<QLineEdit>("txtResistor")),
+      txtTolerance(control<QLineEdit>("txtTolerance")),
+      imgResistor1(control<shell::Shape>("imgResistor1")),
+      imgResistor2(control<shell::Shape>("imgResistor2")),
+      imgResistor3(control<shell::Shape>("imgResistor3")),
+      imgResistor4(control<shell::Shape>("imgResistor4"))
+{
+    onClick("cmdCalculate", &frmResistorColor::cmdCalculate_Click);
+    onClick("cmdMainMenu", &frmResistorColor::cmdMainMenu_Click);
+    onClick("cmdResistorMenu", &frmResistorColor::cmdResistorMenu_Click);
+    onClick("cmdQuit", &frmResistorColor::cmdQuit_Click);
+}
+
+void frmResistorColor::cmdCalculate_Click()
+{
+    txtMessage->setText(QString());
+    // The lists' texts as they stand, typed or picked; echoed whether or not they name a colour.
+    const QString t1 = cboColor1->currentText();
+    const QString t2 = cboColor2->currentText();
+    const QString t3 = cboColor3->currentText();
+    const QString t4 = cboColor4->currentText();
+    const QString separator = QStringLiteral(" , ");
+    strMessage = t1 + separator + t2 + separator + t3 + separator + t4;
+    txtMessage->setText(strMessage);
+
+    // First band: Black contributes no digit, so a value never starts with "0" from it.
+    if (const BandColor *band = findBandColor(t1)) {
+        strDigit1 = band->digit == 0 ? QString() : rt::integerText(band->digit);
+        imgResistor1->setBackColor(band->color);
+    }
+    // Second band: every colour gives its digit, Black "0".
+    if (const BandColor *band = findBandColor(t2)) {
+        strDigit2 = rt::integerText(band->digit);
+        imgResistor2->setBackColor(band->color);
+    }
+    // Third band: as many zeros as the colour's digit.
+    if (const BandColor *band = findBandColor(t3)) {
+        strMultiplier = QString(band->digit, u'0');
+        imgResistor3->setBackColor(band->color);
+    }
+    txtResistor->setText(strDigit1 + strDigit2 + strMultiplier + QStringLiteral(" Ohms"));
+
+    // Fourth band: only the tolerance colours count here.
+    if (const ToleranceBand *band = findToleranceBand(t4)) {
+        strTolerance = rt::integerText(band->tolerance);
+        imgResistor4->setBackColor(band->color);
+    }
+    txtTolerance->setText(strTolerance + QStringLiteral(" %"));
+}
+
+void frmResistorColor::cmdMainMenu_Click()
+{
+    clearFields();
+    shell::navigate(*this, "frmMainMenu");
+}
+
+void frmResistorColor::cmdResistorMenu_Click()
+{
+    clearFields();
+    shell::navigate(*this, "frmResistorMenu");
+}
+
+void frmResistorColor::cmdQuit_Click()
+{
+    shell::quit();
+}
+
+// Leaving empties the three fields only: the lists, the bands and the members stay.
+void frmResistorColor::clearFields()
+{
+    txtMessage->setText(QString());
+    txtResistor->setText(QString());
+    txtTolerance->setText(QString());
+}

@@ -1,0 +1,94 @@
+// Value to colour bands. The value is read character by character, never as a number: the
+// first two characters are the digit bands and the count of the rest is the multiplier.
+#include "frmResistorValue.h"
+
+#include "color_tables.h"
+#include "navigation.h"
+#include "runtime.h"
+
+frmResistorValue::frmResistorValue(shell::ScreenRegistry &registry)
+    : Screen(layout, registry), txtResistor(control<QLineEdit>("txtResistor")),
+      optTolerance1(control<shell::OptionButton>("optTolerance1")),
+      optTolerance2(control<shell::OptionButton>("optTolerance2")),
+      shpBand1(control<shell::Shape>("shpBand1")), shpBand2(control<shell::Shape>("shpBand2")),
+      shpBand3(control<shell::Shape>("shpBand3")), shpBand4(control<shell::Shape>("shpBand4"))
+{
+    onClick("cmdCalculate", &frmResistorValue::cmdCalculate_Click);
+    onClick("cmdMainMenu", &frmResistorValue::cmdMainMenu_Click);
+    onClick("cmdResistorMenu", &frmResistorValue::cmdResistorMenu_Click);
+    onClick("cmdQuit", &frmResistorValue::cmdQuit_Click);
+}
+
+void frmResistorValue::Form_Activate()
+{
+    txtResistor->setFocus(Qt::OtherFocusReason);
+}
+
+void frmResistorValue::cmdCalculate_Click()
+{
+    // Characters as they stand, counted once each even outside the basic plane; nothing trimmed.
+    const QString s = txtResistor->text();
+    strFirstDigit = rt::left(s, 1);
+    strSecondDigit = rt::mid(s, 2, 1);
+    strRemainder = rt::mid(s, 3);
+    // The field holds at most INT_MAX characters, so the count always fits.
+    lngZeroCount = std::int32_t(rt::length(strRemainder));
+
+    // First band: "1" to "9" only; there is no black first band, so "0" leaves it as it was.
+    for (const BandColor &band : BandColorTable) {
+        if (band.digit != 0 && strFirstDigit == rt::integerText(band.digit)) {
+            shpBand1->setBackColor(band.color);
+            break;
+        }
+    }
+    // Second band: the character against the whole numbers 0 to 9. One that is no number, or
+    // no character at all, is a type mismatch at the first comparison and stops here.
+    for (const BandColor &band : BandColorTable) {
+        if (rt::equalsWhole(strSecondDigit, band.digit)) {
+            shpBand2->setBackColor(band.color);
+            break;
+        }
+    }
+    // Third band: one zero for each further character, whatever it is; ten or more have no band.
+    for (const BandColor &band : BandColorTable) {
+        if (lngZeroCount == band.digit) {
+            shpBand3->setBackColor(band.color);
+            break;
+        }
+    }
+    // Fourth band: from the tolerance option; with neither selected it stays as it was.
+    if (optTolerance1->value() == -1)
+        shpBand4->setBackColor(toleranceBandFor(5)->color);
+    else if (optTolerance2->value() == -1)
+        shpBand4->setBackColor(toleranceBandFor(10)->color);
+}
+
+void frmResistorValue::cmdMainMenu_Click()
+{
+    resetScreen();
+    shell::navigate(*this, "frmMainMenu");
+}
+
+void frmResistorValue::cmdResistorMenu_Click()
+{
+    resetScreen();
+    shell::navigate(*this, "frmResistorMenu");
+}
+
+void frmResistorValue::cmdQuit_Click()
+{
+    shell::quit();
+}
+
+// Leaving puts the screen back as it started, except that the second band now shows the
+// window background like the others.
+void frmResistorValue::resetScreen()
+{
+    optTolerance1->setValue(0);
+    optTolerance2->setValue(0);
+    shpBand1->setBackColor(shell::syscolor::WindowBackground);
+    shpBand2->setBackColor(shell::syscolor::WindowBackground);
+    shpBand3->setBackColor(shell::syscolor::WindowBackground);
+    shpBand4->setBackColor(shell::syscolor::WindowBackground);
+    txtResistor->setText(QString());
+}

@@ -1,0 +1,387 @@
+// Colour bands to value: the four lists, the echo, the resistance and tolerance texts, the bands
+// painted on the resistor, and what stays when the user leaves and comes back.
+#include "resistor_session.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+
+using Bands = QStringList;
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+// The offscreen platform cannot raise or grab for a list's drop-down and says so each time it
+// opens; the drop-down works all the same, so those two notes are left out of the log.
+void withoutPopupNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support raise()")
+        || text == QLatin1String("This plugin does not support grabbing the keyboard"))
+        return;
+    testLog(type, context, text);
+}
+
+} // namespace
+
+using Colors = QList<QColor>;
+
+class ResistorColorTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ResistorSession> session;
+    frmResistorColor *screen = nullptr;
+
+    QComboBox *list(int band) const
+    {
+        return screen->control<QComboBox>("cboColor" + std::to_string(band));
+    }
+    QString field(const char *name) const { return screen->control<QLineEdit>(name)->text(); }
+
+    // Picks the item from the list's drop-down, by mouse, as a user does.
+    void pick(QComboBox *combo, const QString &item)
+    {
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const int row = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(row >= 0, qPrintable(item));
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(combo->currentText(), item);
+    }
+
+    // Types the text into the list and presses Enter there, which must add no item.
+    void type(QComboBox *combo, const QString &text)
+    {
+        const int items = combo->count();
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        typeInto(combo->lineEdit(), text);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->count(), items);
+        QCOMPARE(combo->currentText(), text);
+    }
+
+    // Sets the four lists and presses Calculate: picked by mouse, or typed and Alt+C.
+    void calculate(const Bands &bands, bool picked)
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (picked && !bands[i].isEmpty())
+                pick(list(i + 1), bands[i]);
+            else
+                type(list(i + 1), bands[i]);
+        }
+        if (picked)
+            session->click({"cmdCalculate"});
+        else
+            QTest::keyClick(screen, Qt::Key_C, Qt::AltModifier);
+    }
+
+    Colors bandsShown() const
+    {
+        Colors shown;
+        for (const char *name : {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"})
+            shown.append(paintedColor(screen, name));
+        return shown;
+    }
+    static Colors resolved(const Colors &colors)
+    {
+        Colors out;
+        for (const QColor &c : colors)
+            out.append(expected(c));
+        return out;
+    }
+
+    void openScreen()
+    {
+        session->click({"cmdResistorMenu", "cmdResistorValueForm"});
+        QCOMPARE(session->shownName(), QStringLiteral("frmResistorColor"));
+        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shell::init();
+        testLog = qInstallMessageHandler(withoutPopupNotes);
+    }
+
+    void init()
+    {
+        session = std::make_unique<ResistorSession>();
+        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
+        openScreen();
+        screen = static_cast<frmResistorColor *>(session->shown());
+    }
+
+    void cleanup() { session.reset(); }
+
+    void startsEmptyWithBlankBands()
+    {
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Resistor Value Program"));
+        QCOMPARE(screen->size(), QSize(538, 402));
+        for (int band = 1; band <= 4; ++band)
+            QVERIFY(list(band)->currentText().isEmpty());
+        for (const char *name : {"txtMessage", "txtResistor", "txtTolerance"})
+            QVERIFY(field(name).isEmpty());
+        QCOMPARE(bandsShown(),
+            resolved({kWindowBackground, kWindowBackground, kWindowBackground, kWindowBackground}));
+        QStringList bandItems;
+        for (int i = 0; i < list(1)->count(); ++i)
+            bandItems << list(1)->itemText(i);
+        QCOMPARE(bandItems,
+            QStringList({"Black", "Brown", "Red", "Orange", "Yellow", "Green", "Blue", "Violet",
+                "Grey", "White"}));
+        for (int band = 2; band <= 3; ++band) {
+            for (int i = 0; i < list(band)->count(); ++i)
+                QCOMPARE(list(band)->itemText(i), bandItems[i]);
+        }
+        QCOMPARE(list(4)->count(), 2);
+        QCOMPARE(list(4)->itemText(0), QStringLiteral("Gold"));
+        QCOMPARE(list(4)->itemText(1), QStringLiteral("Sliver"));
+    }
+
+    void bandsGiveEchoValueToleranceAndColours_data()
+    {
+        QTest::addColumn<Bands>("before"); // calculated first, when not empty
+        QTest::addColumn<Bands>("bands");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("echo");
+        QTest::addColumn<QString>("resistance");
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<Colors>("colors");
+        const QColor none = kWindowBackground;
+
+        QTest::newRow("brown black red gold, picked")
+            << Bands{} << Bands{"Brown", "Black", "Red", "Gold"} << true
+            << "Brown , Black , Red , Gold"
+            << "1000 Ohms"
+            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+        QTest::newRow("yellow violet orange sliver, typed")
+            << Bands{} << Bands{"Yellow", "Violet", "Orange", "Sliver"} << false
+            << "Yellow , Violet , Orange , Sliver"
+            << "47000 Ohms"
+            << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
+        QTest::newRow("green blue grey gold") << Bands{} << Bands{"Green", "Blue", "Grey", "Gold"}
+                                              << true << "Green , Blue , Grey , Gold"
+                                              << "5600000000 Ohms"
+                                              << "5 %" << Colors{kGreen, kBlue, kGrey, kGold};
+        QTest::newRow("black first band contributes no digit")
+            << Bands{} << Bands{"Black", "Brown", "Black", "Gold"} << true
+            << "Black , Brown , Black , Gold"
+            << "1 Ohms"
+            << "5 %" << Colors{kBlack, kBrown, kBlack, kGold};
+        QTest::newRow("only the first band's black is dropped")
+            << Bands{} << Bands{"Black", "Black", "Red", "Gold"} << false
+            << "Black , Black , Red , Gold"
+            << "000 Ohms"
+            << "5 %" << Colors{kBlack, kBlack, kRed, kGold};
+        QTest::newRow("white multiplier gives nine zeros")
+            << Bands{} << Bands{"White", "White", "White", "Sliver"} << true
+            << "White , White , White , Sliver"
+            << "99000000000 Ohms"
+            << "10 %" << Colors{kWhite, kWhite, kWhite, kSilver};
+        QTest::newRow("every list empty")
+            << Bands{} << Bands{"", "", "", ""} << false << " ,  ,  , "
+            << " Ohms"
+            << " %" << Colors{none, none, none, none};
+        QTest::newRow("letter case counts, before any match")
+            << Bands{} << Bands{"brown", "Black", "Red", "Gold"} << false
+            << "brown , Black , Red , Gold"
+            << "000 Ohms"
+            << "5 %" << Colors{none, kBlack, kRed, kGold};
+        QTest::newRow("letter case counts, the earlier first band stays")
+            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"brown", "Black", "Red", "Gold"}
+            << false << "brown , Black , Red , Gold"
+            << "1000 Ohms"
+            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+        QTest::newRow("blanks around a name are not trimmed")
+            << Bands{"Brown", "Black", "Brown", "Gold"} << Bands{" Red", "Red ", "Red", "Gold"}
+            << false << " Red , Red  , Red , Gold"
+            << "1000 Ohms"
+            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+        QTest::newRow("Silver is no tolerance, the earlier one stays")
+            << Bands{"Yellow", "Violet", "Orange", "Sliver"}
+            << Bands{"Yellow", "Violet", "Orange", "Silver"} << false
+            << "Yellow , Violet , Orange , Silver"
+            << "47000 Ohms"
+            << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
+        QTest::newRow("each list knows only its own table")
+            << Bands{} << Bands{"Gold", "Sliver", "Gold", "Brown"} << false
+            << "Gold , Sliver , Gold , Brown"
+            << " Ohms"
+            << " %" << Colors{none, none, none, none};
+        QTest::newRow("a later match replaces every band")
+            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"Violet", "Grey", "Black", "Sliver"}
+            << true << "Violet , Grey , Black , Sliver"
+            << "78 Ohms"
+            << "10 %" << Colors{kViolet, kGrey, kBlack, kSilver};
+        QTest::newRow("an emptied list keeps its band")
+            << Bands{"Orange", "White", "Blue", "Gold"} << Bands{"", "Green", "", ""} << false
+            << " , Green ,  , "
+            << "35000000 Ohms"
+            << "5 %" << Colors{kOrange, kGreen, kBlue, kGold};
+    }
+
+    void bandsGiveEchoValueToleranceAndColours()
+    {
+        QFETCH(Bands, before);
+        QFETCH(Bands, bands);
+        QFETCH(bool, picked);
+        if (!before.isEmpty())
+            calculate(before, true);
+        calculate(bands, picked);
+        QTEST(field("txtMessage"), "echo");
+        QTEST(field("txtResistor"), "resistance");
+        QTEST(field("txtTolerance"), "tolerance");
+        QFETCH(Colors, colors);
+        QCOMPARE(bandsShown(), resolved(colors));
+        QVERIFY(session->reports.isEmpty());
+    }
+
+    void anyLengthOfTextIsEchoedWhole()
+    {
+        calculate({"Red", "Red", "Red", "Gold"}, true);
+        const QString longText = QString(50000, QLatin1Char('x'));
+        for (int band = 1; band <= 4; ++band) {
+            QTest::mouseClick(list(band)->lineEdit(), Qt::LeftButton);
+            pasteInto(list(band)->lineEdit(), longText);
+        }
+        session->click({"cmdCalculate"});
+        const QString separator = QStringLiteral(" , ");
+        QCOMPARE(field("txtMessage"),
+            longText + separator + longText + separator + longText + separator + longText);
+        QCOMPARE(field("txtResistor"), QStringLiteral("2200 Ohms"));
+        QCOMPARE(field("txtTolerance"), QStringLiteral("5 %"));
+        QCOMPARE(bandsShown(), (Colors{kRed, kRed, kRed, kGold}));
+    }
+
+    void leavingEmptiesTheFieldsAndKeepsListsAndBands_data()
+    {
+        QTest::addColumn<QString>("leave"); // the leave button
+        QTest::addColumn<bool>("byAccessKey");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("back"); // buttons that lead back to the screen
+        const QStringList fromMain{"cmdResistorMenu", "cmdResistorValueForm"};
+        const QStringList fromSubMenu{"cmdResistorValueForm"};
+        QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu" << fromMain;
+        QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu" << fromMain;
+        QTest::newRow("Resistor Menu by mouse")
+            << "cmdResistorMenu" << false << "frmResistorMenu" << fromSubMenu;
+        QTest::newRow("Resistor Menu by Alt+R")
+            << "cmdResistorMenu" << true << "frmResistorMenu" << fromSubMenu;
+    }
+
+    void leavingEmptiesTheFieldsAndKeepsListsAndBands()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, byAccessKey);
+        QFETCH(QString, target);
+        QFETCH(QStringList, back);
+        calculate({"Brown", "Black", "Red", "Gold"}, true);
+        auto *button = screen->control<QAbstractButton>(leave.toStdString());
+        if (byAccessKey)
+            QTest::keyClick(
+                screen, QKeySequence::mnemonic(button->text())[0].key(), Qt::AltModifier);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(session->shownName(), target);
+        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
+        for (const QString &name : back)
+            session->click({name.toLatin1().constData()});
+        QCOMPARE(session->shown(), screen); // the same instance, not rebuilt
+
+        const QStringList lists{list(1)->currentText(), list(2)->currentText(),
+            list(3)->currentText(), list(4)->currentText()};
+        QCOMPARE(lists, QStringList({"Brown", "Black", "Red", "Gold"}));
+        for (const char *name : {"txtMessage", "txtResistor", "txtTolerance"})
+            QVERIFY2(field(name).isEmpty(), name);
+        QCOMPARE(bandsShown(), (Colors{kBrown, kBlack, kRed, kGold}));
+
+        // The kept digits still stand in for a band that now names nothing.
+        type(list(1), QStringLiteral("brown"));
+        type(list(4), QStringLiteral("gold"));
+        session->click({"cmdCalculate"});
+        QCOMPARE(field("txtMessage"), QStringLiteral("brown , Black , Red , gold"));
+        QCOMPARE(field("txtResistor"), QStringLiteral("1000 Ohms"));
+        QCOMPARE(field("txtTolerance"), QStringLiteral("5 %"));
+    }
+
+    void quitEndsWithoutClearing()
+    {
+        calculate({"Yellow", "Violet", "Orange", "Sliver"}, true);
+        QTest::keyClick(screen, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(session->ends, 1);
+        QCOMPARE(field("txtResistor"), QStringLiteral("47000 Ohms"));
+        QCOMPARE(field("txtTolerance"), QStringLiteral("10 %"));
+    }
+
+    void tabGoesThroughTheListsThenTheFields()
+    {
+        const QStringList order{"cboColor1", "cboColor2", "cboColor3", "cboColor4", "txtMessage",
+            "cmdCalculate", "cmdMainMenu", "cmdResistorMenu", "cmdQuit", "txtResistor",
+            "txtTolerance", "cboColor1"};
+        QTest::mouseClick(list(1)->lineEdit(), Qt::LeftButton);
+        auto focused = [] {
+            QWidget *w = QApplication::focusWidget();
+            // An editable list's edit field stands for the list.
+            if (w && qobject_cast<QComboBox *>(w->parentWidget()))
+                w = w->parentWidget();
+            return w ? w->objectName() : QString();
+        };
+        QStringList visited{focused()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focused();
+        }
+        QCOMPARE(visited, order);
+    }
+
+    void theDrawnResistorIsOneBodyWithTwoLeads()
+    {
+        auto rect = [this](const char *name) { return screen->control<QWidget>(name)->geometry(); };
+        const QRect bands[] = {
+            rect("imgResistor1"), rect("imgResistor2"), rect("imgResistor3"), rect("imgResistor4")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(bands[i + 1].top(), bands[i].top());
+            QCOMPARE(bands[i + 1].left(), bands[i].right()); // each overlaps the next by a pixel
+        }
+        const QRect left = rect("Shape1"), right = rect("Shape2");
+        QCOMPARE(left.right(), bands[0].left());
+        QCOMPARE(right.left(), bands[3].right());
+        for (const QRect &lead : {left, right})
+            QVERIFY(std::abs(lead.center().y() - bands[0].center().y()) <= 1);
+        QCOMPARE(paintedColor(screen, "Shape1"), kBrown);
+        QCOMPARE(paintedColor(screen, "Shape2"), kBrown);
+    }
+
+    void captionsAndResultsFit()
+    {
+        // The widest names the lists can show, for the longest echo and value.
+        calculate({"Yellow", "Yellow", "White", "Sliver"}, true);
+        // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
+        if (qEnvironmentVariableIsSet("OHM_SHOTS"))
+            screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorColor.png");
+        for (QLabel *label : screen->findChildren<QLabel *>())
+            QVERIFY2(captionFits(label), qPrintable(label->text()));
+        for (const char *name : {"txtMessage", "txtResistor", "txtTolerance"}) {
+            QLineEdit *box = screen->control<QLineEdit>(name);
+            const int room = box->width() - 8; // the frame and the text margins
+            QVERIFY2(
+                box->fontMetrics().horizontalAdvance(box->text()) <= room, qPrintable(box->text()));
+        }
+        for (int band = 1; band <= 4; ++band) {
+            QComboBox *combo = list(band);
+            for (int i = 0; i < combo->count(); ++i)
+                QVERIFY(combo->fontMetrics().horizontalAdvance(combo->itemText(i))
+                    <= combo->lineEdit()->width());
+        }
+    }
+};
+
+QTEST_MAIN(ResistorColorTest)
+#include "test_frmResistorColor.moc"
