@@ -6,6 +6,9 @@
 #include "navigation.h"
 #include "runtime.h"
 
+#include <algorithm>
+#include <cstdint>
+
 frmResistorValue::frmResistorValue(shell::ScreenRegistry &registry)
     : Screen(layout, registry), txtResistor(control<QLineEdit>("txtResistor")),
       optTolerance1(control<shell::OptionButton>("optTolerance1")),
@@ -31,8 +34,8 @@ void frmResistorValue::cmdCalculate_Click()
     strFirstDigit = rt::left(s, 1);
     strSecondDigit = rt::mid(s, 2, 1);
     strRemainder = rt::mid(s, 3);
-    // The field holds at most INT_MAX characters, so the count always fits.
-    lngZeroCount = std::int32_t(rt::length(strRemainder));
+    // Ten or more characters have no band, so a count beyond 32 bits is held as the largest.
+    lngZeroCount = std::int32_t(std::min<qsizetype>(rt::length(strRemainder), INT32_MAX));
 
     // First band: "1" to "9" only; there is no black first band, so "0" leaves it as it was.
     for (const BandColor &band : BandColorTable) {

@@ -45,8 +45,8 @@ std::vector<Lettering> letteringOf(const QString &resource)
 
 using Expected = std::vector<std::pair<QString, QColor>>;
 
-const QColor kDarkRed(128, 0, 0), kRed(255, 0, 0), kTeal(0, 128, 128),
-    kBlueViolet(64, 0, 255), kLightBlue(0, 128, 255);
+const QColor kDarkRed(128, 0, 0), kRed(255, 0, 0), kTeal(0, 128, 128), kBlueViolet(64, 0, 255),
+    kLightBlue(0, 128, 255);
 
 } // namespace
 
@@ -97,16 +97,15 @@ private slots:
                    {"Mode", kDarkRed}};
         QTest::newRow("inverting gain and bias resistor")
             << ":/diagram_inverting.svg"
-            << Expected{{"741", kRed}, {"Input", kDarkRed}, {"Output", kDarkRed},
-                   {"R1", kDarkRed}, {"R2", kDarkRed}, {"R3", kDarkRed}, {"+V", kDarkRed},
-                   {"-V", kDarkRed}, {"Inverting", kTeal}, {"Amplifier", kTeal},
-                   {"Gain = - ( R2/R1 )", kBlueViolet}, {"R3 = ( R1*R2 )/( R1+R2 )", kBlueViolet}};
+            << Expected{{"741", kRed}, {"Input", kDarkRed}, {"Output", kDarkRed}, {"R1", kDarkRed},
+                   {"R2", kDarkRed}, {"R3", kDarkRed}, {"+V", kDarkRed}, {"-V", kDarkRed},
+                   {"Inverting", kTeal}, {"Amplifier", kTeal}, {"Gain = - ( R2/R1 )", kBlueViolet},
+                   {"R3 = ( R1*R2 )/( R1+R2 )", kBlueViolet}};
         QTest::newRow("non-inverting gain")
             << ":/diagram_noninverting.svg"
-            << Expected{{"741", kRed}, {"Input", kDarkRed}, {"Output", kDarkRed},
-                   {"R1", kDarkRed}, {"R2", kDarkRed}, {"+V", kDarkRed}, {"-V", kDarkRed},
-                   {"Non-Inverting", kTeal}, {"Amplifier", kTeal},
-                   {"Gain = 1 + ( R2/R1 )", kBlueViolet}};
+            << Expected{{"741", kRed}, {"Input", kDarkRed}, {"Output", kDarkRed}, {"R1", kDarkRed},
+                   {"R2", kDarkRed}, {"+V", kDarkRed}, {"-V", kDarkRed}, {"Non-Inverting", kTeal},
+                   {"Amplifier", kTeal}, {"Gain = 1 + ( R2/R1 )", kBlueViolet}};
     }
     void diagramsLetterTheirFormulas()
     {
@@ -117,8 +116,8 @@ private slots:
             bool shown = false;
             for (const Lettering &l : lettering)
                 shown = shown || (l.text == text && l.fill == colour);
-            QVERIFY2(shown, qPrintable(QStringLiteral("\"%1\" in %2 is missing")
-                                           .arg(text, colour.name())));
+            QVERIFY2(shown,
+                qPrintable(QStringLiteral("\"%1\" in %2 is missing").arg(text, colour.name())));
         }
     }
 };
