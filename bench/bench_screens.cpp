@@ -1,50 +1,57 @@
-// The build of each menu screen and one navigation step, offscreen.
-#include "menu_screens.h"
+// Building and showing each screen, one navigation step, and each Calculate from the click to
+// the repainted result, offscreen.
+#include "all_screens.h"
 #include "navigation.h"
 #include "screen.h"
 #include "screen_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
+constexpr const char *kScreens[] = {"frmMainMenu", "frmFuture", "frmResistorMenu", "frmOpampMenu",
+    "frmTimerMenu", "frmOhms", "frmResistorColor", "frmResistorValue", "frmOpamp", "frmOpamp1",
+    "frmMonoTimer", "frmAstableTimer"};
+
+// Building the widgets of a screen from its table, nothing shown.
 void BM_buildScreen(benchmark::State &state, const char *name)
 {
     for (auto _ : state) {
         shell::ScreenRegistry registry;
-        shell::addMenuScreens(registry);
+        shell::addAllScreens(registry);
         benchmark::DoNotOptimize(&registry.get(name));
     }
 }
-BENCHMARK_CAPTURE(BM_buildScreen, frmMainMenu, "frmMainMenu")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_buildScreen, frmFuture, "frmFuture")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_buildScreen, frmResistorMenu, "frmResistorMenu")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_buildScreen, frmOpampMenu, "frmOpampMenu")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_buildScreen, frmTimerMenu, "frmTimerMenu")->Unit(benchmark::kMicrosecond);
 
-// First show of a screen: build, show, paint (the picture rendered on first use).
-void BM_firstShowAndPaint(benchmark::State &state)
+// The first show of a screen as a user meets it: build, show, paint, its picture rendered from
+// its vector asset on first use (the picture cache emptied each time).
+void BM_firstShowAndPaint(benchmark::State &state, const char *name)
 {
     for (auto _ : state) {
         QPixmapCache::clear();
         shell::ScreenRegistry registry;
-        shell::addMenuScreens(registry);
-        shell::Screen &screen = shell::start(registry, "frmMainMenu");
+        shell::addAllScreens(registry);
+        shell::Screen &screen = registry.get(name);
+        screen.present(nullptr);
         benchmark::DoNotOptimize(screen.grab());
+        screen.hide();
     }
 }
-BENCHMARK(BM_firstShowAndPaint)->Unit(benchmark::kMicrosecond);
 
 // One step back to an already built screen: click, hide, show, paint.
 void BM_navigationStep(benchmark::State &state)
 {
     shell::ScreenRegistry registry;
-    shell::addMenuScreens(registry);
+    shell::addAllScreens(registry);
     shell::Screen &main = shell::start(registry, "frmMainMenu");
     main.control<QAbstractButton>("cmdInterface")->click();
     shell::Screen &notice = registry.get("frmFuture");
@@ -57,7 +64,78 @@ void BM_navigationStep(benchmark::State &state)
         benchmark::DoNotOptimize(to.grab());
     }
 }
-BENCHMARK(BM_navigationStep)->Unit(benchmark::kMicrosecond);
+
+struct Calculation
+{
+    const char *screen;
+    std::vector<std::pair<const char *, const char *>> inputs; // box or list, text
+    const char *pick; // an option clicked first, or null
+    const char *button; // the Calculate button
+    const char *result; // the box or swatch repainted
+};
+
+const std::vector<Calculation> kCalculations = {
+    {"frmOhms", {{"txtCurrent", "2"}, {"txtResistance", "5"}}, "optVoltage", "cmdCalculate",
+        "txtAnswer"},
+    {"frmResistorColor",
+        {{"cboColor1", "Yellow"}, {"cboColor2", "Violet"}, {"cboColor3", "Orange"},
+            {"cboColor4", "Sliver"}},
+        nullptr, "cmdCalculate", "txtResistor"},
+    {"frmResistorValue", {{"txtResistor", "4700"}}, "optTolerance1", "cmdCalculate", "shpBand3"},
+    {"frmOpamp", {{"txtResistor1", "1000"}, {"txtResistor2", "10000"}}, nullptr, "cmdR3",
+        "txtResistor3"},
+    {"frmOpamp1", {{"txtResistor1", "1000"}, {"txtResistor2", "9000"}}, nullptr, "cmdGain",
+        "txtGain"},
+    {"frmMonoTimer", {{"txtR1", "100000"}, {"txtC1", "10"}}, nullptr, "cmdCalculate",
+        "txtCalculate"},
+    {"frmAstableTimer", {{"txtC1", "1"}, {"txtR1", "1000"}, {"txtR2", "1000"}}, nullptr,
+        "cmdCalculate", "txtFrequency"},
+};
+
+// A Calculate from the click to the repainted result.
+void BM_calculate(benchmark::State &state, const Calculation &c)
+{
+    shell::ScreenRegistry registry;
+    shell::addAllScreens(registry);
+    shell::Screen &screen = registry.get(c.screen);
+    screen.present(nullptr);
+    for (const auto &[name, text] : c.inputs) {
+        if (auto *list = qobject_cast<QComboBox *>(screen.control<QWidget>(name)))
+            list->setEditText(QString::fromLatin1(text));
+        else
+            screen.control<QLineEdit>(name)->setText(QString::fromLatin1(text));
+    }
+    if (c.pick)
+        screen.control<QAbstractButton>(c.pick)->click();
+    auto *button = screen.control<QAbstractButton>(c.button);
+    QWidget *result = screen.control<QWidget>(c.result);
+    for (auto _ : state) {
+        button->click();
+        benchmark::DoNotOptimize(result->grab());
+    }
+    screen.hide();
+}
+
+void registerBenchmarks()
+{
+    for (const char *name : kScreens) {
+        benchmark::RegisterBenchmark(
+            (std::string("buildScreen/") + name).c_str(), BM_buildScreen, name)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const char *name : kScreens) {
+        benchmark::RegisterBenchmark(
+            (std::string("firstShowAndPaint/") + name).c_str(), BM_firstShowAndPaint, name)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("navigationStep", BM_navigationStep)
+        ->Unit(benchmark::kMicrosecond);
+    for (const Calculation &c : kCalculations) {
+        benchmark::RegisterBenchmark(
+            (std::string("calculate/") + c.screen).c_str(), BM_calculate, c)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
 
 } // namespace
 
@@ -66,6 +144,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     shell::init();
+    registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
