@@ -6,6 +6,7 @@
 #include "screen_registry.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace shell {
@@ -39,6 +40,12 @@ void init()
     // Hiding one screen before showing the next must never end the program; only Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Ohmworks"));
+    // Every screen's window shows the program's icon, drawn from its vector picture at the size
+    // each place asks for.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    // The name of the installed desktop entry, by which a Wayland desktop gives the windows their
+    // menu entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.ohmworks.Ohmworks"));
 }
 
 } // namespace shell
