@@ -3,6 +3,7 @@
 # program or runs every test headless.
 #   ./build.sh run     build and start the program
 #   ./build.sh test    build and run all tests
+#   ./build.sh screenshots   build and grab every screen, offscreen, into docs/screenshots/
 set -eu
 cd "$(dirname "$0")"
 
@@ -44,7 +45,9 @@ case "${1:-run}" in
   test)
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
+  screenshots)
+    QT_QPA_PLATFORM=offscreen build/tests/ohm_screenshots docs/screenshots ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|screenshots]" >&2
     exit 2 ;;
 esac
