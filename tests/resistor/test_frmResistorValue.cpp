@@ -264,12 +264,7 @@ private slots:
         // The option group is one stop of the Tab key; the arrow keys move within it.
         const QStringList order{"txtResistor", "cmdCalculate", "cmdMainMenu", "cmdResistorMenu",
             "cmdQuit", "optTolerance1", "txtResistor"};
-        QStringList visited{session->focusName()};
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << session->focusName();
-        }
-        QCOMPARE(visited, order);
+        QCOMPARE(session->tabWalk(int(order.size()) - 1), order);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(session->focusName(), QStringLiteral("optTolerance1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -136,6 +136,16 @@ QString ScreenSession::focusName() const
     return w ? w->objectName() : QString();
 }
 
+QStringList ScreenSession::tabWalk(int presses) const
+{
+    QStringList names{focusName()};
+    for (int i = 0; i < presses && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names.append(focusName());
+    }
+    return names;
+}
+
 void typeInto(QWidget *field, const QString &text)
 {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -90,8 +90,16 @@ public:
     /** Clicks into the box of the shown screen and types the text over what it holds. */
     void type(std::string_view box, const QString &text) const;
 
-    /** The name of the widget with the keyboard focus; empty when there is none. */
+    /**
+     * The name of the widget with the keyboard focus, or of the shown screen's focus widget
+     * while the application has none; empty when there is neither.
+     */
     QString focusName() const;
+    /**
+     * Presses Tab that many times, each on the focus widget: the name of the focus before the
+     * first press and after each one. Stops early when nothing has the focus.
+     */
+    QStringList tabWalk(int presses) const;
 
 private:
     static void addMenus(shell::ScreenRegistry &registry);

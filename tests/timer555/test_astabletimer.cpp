@@ -131,11 +131,7 @@ private slots:
     {
         const QStringList order{"txtC1", "txtR1", "txtR2", "cmdCalculate", "txtT1", "txtT2",
             "cmdMainMenu", "cmdTimerMenu", "cmdQuit", "txtFrequency", "txtC1"};
-        QCOMPARE(session->focusName(), order.first());
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(session->focusName(), order.at(i));
-        }
+        QCOMPARE(session->tabWalk(int(order.size()) - 1), order);
     }
 
     void leavingClearsEveryBoxAndComingBackFocusesC1_data()

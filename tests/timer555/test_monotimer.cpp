@@ -121,11 +121,7 @@ private slots:
     {
         const QStringList order{"txtR1", "txtC1", "cmdCalculate", "txtCalculate", "cmdMainMenu",
             "cmdTimerMenu", "cmdQuit", "txtR1"};
-        QCOMPARE(session->focusName(), order.first());
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(session->focusName(), order.at(i));
-        }
+        QCOMPARE(session->tabWalk(int(order.size()) - 1), order);
     }
 
     void leavingClearsEveryBoxAndComingBackFocusesR1_data()
