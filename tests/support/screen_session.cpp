@@ -63,6 +63,14 @@ shell::Screen *ScreenSession::shown() const
     return visible;
 }
 
+shell::Screen &ScreenSession::shownScreen() const
+{
+    shell::Screen *screen = shown();
+    if (!screen)
+        throw std::logic_error("no single screen is shown");
+    return *screen;
+}
+
 QString ScreenSession::shownName() const
 {
     shell::Screen *s = shown();

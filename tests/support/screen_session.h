@@ -67,11 +67,14 @@ public:
     /** The name of the shown screen, or "(no single screen)". */
     QString shownName() const;
 
-    /** The control of that name on the shown screen; throws when there is none of that type. */
+    /**
+     * The control of that name on the shown screen; throws when there is no single shown screen
+     * or it has no control of that name and type.
+     */
     template <class T = QWidget>
     T *get(std::string_view name) const
     {
-        return shown()->control<T>(name);
+        return shownScreen().control<T>(name);
     }
     QLineEdit *box(std::string_view name) const { return get<QLineEdit>(name); }
 
@@ -103,6 +106,7 @@ public:
 
 private:
     static void addMenus(shell::ScreenRegistry &registry);
+    shell::Screen &shownScreen() const;
 
     shell::ScreenRegistry m_registry;
     rt::FaultReporter m_previousReporter;
@@ -119,7 +123,7 @@ QColor paintedColor(shell::Screen *screen, std::string_view control);
 int pixelsOf(const QImage &image, const QRect &area, const QColor &color);
 
 /**
- * The buttons and labels of the screen whose caption does not fit inside them, each as
+ * The buttons, labels and options of the screen whose caption does not fit inside them, each as
  * "name: caption"; empty when every caption shows whole.
  */
 QStringList cutCaptions(const QWidget *screen);
