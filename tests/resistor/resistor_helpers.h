@@ -1,5 +1,5 @@
 // What the resistor tests share besides the session: the band colours, pasting a long text,
-// whether a caption fits, and the drawn resistor.
+// whether a caption fits, the drawn resistor, and the rows for leaving a screen.
 #pragma once
 
 #include "frmResistorColor.h"
@@ -110,4 +110,25 @@ inline void expectOneBodyWithTwoLeads(shell::Screen *screen,
         QVERIFY(std::abs(lead.center().y() - bands[0].center().y()) <= 1);
     QCOMPARE(paintedColor(screen, leftLead), kBrown);
     QCOMPARE(paintedColor(screen, rightLead), kBrown);
+}
+
+/**
+ * Rows for leaving a resistor screen by each of its two menu buttons, by mouse and by access key,
+ * and coming back by the buttons `back` lists; `program` is the resistor menu's button of the
+ * screen.
+ */
+inline void addLeavingRows(const char *program)
+{
+    QTest::addColumn<QString>("leave"); // the leave button
+    QTest::addColumn<bool>("byAccessKey");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("back"); // buttons that lead back to the screen
+    const QStringList fromMain{"cmdResistorMenu", program};
+    const QStringList fromSubMenu{program};
+    QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu" << fromMain;
+    QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu" << fromMain;
+    QTest::newRow("Resistor Menu by mouse")
+        << "cmdResistorMenu" << false << "frmResistorMenu" << fromSubMenu;
+    QTest::newRow("Resistor Menu by Alt+R")
+        << "cmdResistorMenu" << true << "frmResistorMenu" << fromSubMenu;
 }

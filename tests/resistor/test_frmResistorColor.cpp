@@ -102,6 +102,7 @@ private slots:
     {
         session = std::make_unique<ScreenSession>(
             ScreenSession::menusAnd<frmResistorColor, frmResistorValue>);
+        QVERIFY(session->waitUntilActive());
         openScreen();
         screen = static_cast<frmResistorColor *>(session->shown());
     }
@@ -250,18 +251,7 @@ private slots:
 
     void leavingEmptiesTheFieldsAndKeepsListsAndBands_data()
     {
-        QTest::addColumn<QString>("leave"); // the leave button
-        QTest::addColumn<bool>("byAccessKey");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QStringList>("back"); // buttons that lead back to the screen
-        const QStringList fromMain{"cmdResistorMenu", "cmdResistorValueForm"};
-        const QStringList fromSubMenu{"cmdResistorValueForm"};
-        QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu" << fromMain;
-        QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu" << fromMain;
-        QTest::newRow("Resistor Menu by mouse")
-            << "cmdResistorMenu" << false << "frmResistorMenu" << fromSubMenu;
-        QTest::newRow("Resistor Menu by Alt+R")
-            << "cmdResistorMenu" << true << "frmResistorMenu" << fromSubMenu;
+        addLeavingRows("cmdResistorValueForm");
     }
 
     void leavingEmptiesTheFieldsAndKeepsListsAndBands()

@@ -58,6 +58,7 @@ private slots:
     {
         session = std::make_unique<ScreenSession>(
             ScreenSession::menusAnd<frmResistorColor, frmResistorValue>);
+        QVERIFY(session->waitUntilActive());
         openScreen();
         screen = static_cast<frmResistorValue *>(session->shown());
     }
@@ -197,21 +198,7 @@ private slots:
         QCOMPARE(bandsShown(), (Colors{cream, cream, cream, cream}));
     }
 
-    void leavingResetsTheScreen_data()
-    {
-        QTest::addColumn<QString>("leave");
-        QTest::addColumn<bool>("byAccessKey");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QStringList>("back");
-        const QStringList fromMain{"cmdResistorMenu", "cmdResistorColorCodeForm"};
-        const QStringList fromSubMenu{"cmdResistorColorCodeForm"};
-        QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu" << fromMain;
-        QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu" << fromMain;
-        QTest::newRow("Resistor Menu by mouse")
-            << "cmdResistorMenu" << false << "frmResistorMenu" << fromSubMenu;
-        QTest::newRow("Resistor Menu by Alt+R")
-            << "cmdResistorMenu" << true << "frmResistorMenu" << fromSubMenu;
-    }
+    void leavingResetsTheScreen_data() { addLeavingRows("cmdResistorColorCodeForm"); }
 
     void leavingResetsTheScreen()
     {

@@ -4,6 +4,7 @@
 #include "frmMonoTimer.h"
 #include "navigation.h"
 #include "screen_session.h"
+#include "timer_rows.h"
 
 #include <QtTest>
 
@@ -124,21 +125,7 @@ private slots:
         QCOMPARE(session->tabWalk(int(order.size()) - 1), order);
     }
 
-    void leavingClearsEveryBoxAndComingBackFocusesR1_data()
-    {
-        QTest::addColumn<QString>("leave"); // the button that leaves
-        QTest::addColumn<bool>("byAccessKey");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QStringList>("back"); // the buttons that lead back
-        QTest::newRow("Timer Menu by mouse")
-            << "cmdTimerMenu" << false << "frmTimerMenu" << QStringList{"cmdMonoTimer"};
-        QTest::newRow("Timer Menu by Alt+T")
-            << "cmdTimerMenu" << true << "frmTimerMenu" << QStringList{"cmdMonoTimer"};
-        QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu"
-                                            << QStringList{"cmdTimerMenu", "cmdMonoTimer"};
-        QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu"
-                                            << QStringList{"cmdTimerMenu", "cmdMonoTimer"};
-    }
+    void leavingClearsEveryBoxAndComingBackFocusesR1_data() { addLeavingRows("cmdMonoTimer"); }
 
     void leavingClearsEveryBoxAndComingBackFocusesR1()
     {
