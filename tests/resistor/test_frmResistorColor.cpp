@@ -145,75 +145,36 @@ private slots:
         QTest::addColumn<Colors>("colors");
         const QColor none = kWindowBackground;
 
+        // clang-format off
         QTest::newRow("brown black red gold, picked")
-            << Bands{} << Bands{"Brown", "Black", "Red", "Gold"} << true
-            << "Brown , Black , Red , Gold"
-            << "1000 Ohms"
-            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+            << Bands{} << Bands{"Brown", "Black", "Red", "Gold"} << true << "Brown , Black , Red , Gold" << "1000 Ohms" << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
         QTest::newRow("yellow violet orange sliver, typed")
-            << Bands{} << Bands{"Yellow", "Violet", "Orange", "Sliver"} << false
-            << "Yellow , Violet , Orange , Sliver"
-            << "47000 Ohms"
-            << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
-        QTest::newRow("green blue grey gold") << Bands{} << Bands{"Green", "Blue", "Grey", "Gold"}
-                                              << true << "Green , Blue , Grey , Gold"
-                                              << "5600000000 Ohms"
-                                              << "5 %" << Colors{kGreen, kBlue, kGrey, kGold};
+            << Bands{} << Bands{"Yellow", "Violet", "Orange", "Sliver"} << false << "Yellow , Violet , Orange , Sliver" << "47000 Ohms" << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
+        QTest::newRow("green blue grey gold")
+            << Bands{} << Bands{"Green", "Blue", "Grey", "Gold"} << true << "Green , Blue , Grey , Gold" << "5600000000 Ohms" << "5 %" << Colors{kGreen, kBlue, kGrey, kGold};
         QTest::newRow("black first band contributes no digit")
-            << Bands{} << Bands{"Black", "Brown", "Black", "Gold"} << true
-            << "Black , Brown , Black , Gold"
-            << "1 Ohms"
-            << "5 %" << Colors{kBlack, kBrown, kBlack, kGold};
+            << Bands{} << Bands{"Black", "Brown", "Black", "Gold"} << true << "Black , Brown , Black , Gold" << "1 Ohms" << "5 %" << Colors{kBlack, kBrown, kBlack, kGold};
         QTest::newRow("only the first band's black is dropped")
-            << Bands{} << Bands{"Black", "Black", "Red", "Gold"} << false
-            << "Black , Black , Red , Gold"
-            << "000 Ohms"
-            << "5 %" << Colors{kBlack, kBlack, kRed, kGold};
+            << Bands{} << Bands{"Black", "Black", "Red", "Gold"} << false << "Black , Black , Red , Gold" << "000 Ohms" << "5 %" << Colors{kBlack, kBlack, kRed, kGold};
         QTest::newRow("white multiplier gives nine zeros")
-            << Bands{} << Bands{"White", "White", "White", "Sliver"} << true
-            << "White , White , White , Sliver"
-            << "99000000000 Ohms"
-            << "10 %" << Colors{kWhite, kWhite, kWhite, kSilver};
+            << Bands{} << Bands{"White", "White", "White", "Sliver"} << true << "White , White , White , Sliver" << "99000000000 Ohms" << "10 %" << Colors{kWhite, kWhite, kWhite, kSilver};
         QTest::newRow("every list empty")
-            << Bands{} << Bands{"", "", "", ""} << false << " ,  ,  , "
-            << " Ohms"
-            << " %" << Colors{none, none, none, none};
+            << Bands{} << Bands{"", "", "", ""} << false << " ,  ,  , " << " Ohms" << " %" << Colors{none, none, none, none};
         QTest::newRow("letter case counts, before any match")
-            << Bands{} << Bands{"brown", "Black", "Red", "Gold"} << false
-            << "brown , Black , Red , Gold"
-            << "000 Ohms"
-            << "5 %" << Colors{none, kBlack, kRed, kGold};
+            << Bands{} << Bands{"brown", "Black", "Red", "Gold"} << false << "brown , Black , Red , Gold" << "000 Ohms" << "5 %" << Colors{none, kBlack, kRed, kGold};
         QTest::newRow("letter case counts, the earlier first band stays")
-            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"brown", "Black", "Red", "Gold"}
-            << false << "brown , Black , Red , Gold"
-            << "1000 Ohms"
-            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"brown", "Black", "Red", "Gold"} << false << "brown , Black , Red , Gold" << "1000 Ohms" << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
         QTest::newRow("blanks around a name are not trimmed")
-            << Bands{"Brown", "Black", "Brown", "Gold"} << Bands{" Red", "Red ", "Red", "Gold"}
-            << false << " Red , Red  , Red , Gold"
-            << "1000 Ohms"
-            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+            << Bands{"Brown", "Black", "Brown", "Gold"} << Bands{" Red", "Red ", "Red", "Gold"} << false << " Red , Red  , Red , Gold" << "1000 Ohms" << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
         QTest::newRow("Silver is no tolerance, the earlier one stays")
-            << Bands{"Yellow", "Violet", "Orange", "Sliver"}
-            << Bands{"Yellow", "Violet", "Orange", "Silver"} << false
-            << "Yellow , Violet , Orange , Silver"
-            << "47000 Ohms"
-            << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
+            << Bands{"Yellow", "Violet", "Orange", "Sliver"} << Bands{"Yellow", "Violet", "Orange", "Silver"} << false << "Yellow , Violet , Orange , Silver" << "47000 Ohms" << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
         QTest::newRow("each list knows only its own table")
-            << Bands{} << Bands{"Gold", "Sliver", "Gold", "Brown"} << false
-            << "Gold , Sliver , Gold , Brown"
-            << " Ohms"
-            << " %" << Colors{none, none, none, none};
+            << Bands{} << Bands{"Gold", "Sliver", "Gold", "Brown"} << false << "Gold , Sliver , Gold , Brown" << " Ohms" << " %" << Colors{none, none, none, none};
         QTest::newRow("a later match replaces every band")
-            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"Violet", "Grey", "Black", "Sliver"}
-            << true << "Violet , Grey , Black , Sliver"
-            << "78 Ohms"
-            << "10 %" << Colors{kViolet, kGrey, kBlack, kSilver};
+            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"Violet", "Grey", "Black", "Sliver"} << true << "Violet , Grey , Black , Sliver" << "78 Ohms" << "10 %" << Colors{kViolet, kGrey, kBlack, kSilver};
         QTest::newRow("an emptied list keeps its band")
-            << Bands{"Orange", "White", "Blue", "Gold"} << Bands{"", "Green", "", ""} << false
-            << " , Green ,  , "
-            << "35000000 Ohms"
-            << "5 %" << Colors{kOrange, kGreen, kBlue, kGold};
+            << Bands{"Orange", "White", "Blue", "Gold"} << Bands{"", "Green", "", ""} << false << " , Green ,  , " << "35000000 Ohms" << "5 %" << Colors{kOrange, kGreen, kBlue, kGold};
+        // clang-format on
     }
 
     void bandsGiveEchoValueToleranceAndColours()

@@ -49,50 +49,30 @@ private slots:
         QTest::addColumn<QString>("fault"); // the message the user is shown, if any
         // Before each row, 2 uF, 3 and 5 ohms have put these into the three result boxes.
         const QStringList before{"1.11E-05", "6.93E-06", "9.00E+04"};
+        // clang-format off
         QTest::newRow("1 uF with 1 k and 1 k is 720 Hz, not 481 Hz")
-            << "1"
-            << "1000"
-            << "1000" << QStringList{"1.39E-03", "6.93E-04", "7.20E+02"} << "";
+            << "1" << "1000" << "1000" << QStringList{"1.39E-03", "6.93E-04", "7.20E+02"} << "";
         QTest::newRow("10 uF with 1 k and 2 k is 48 Hz, not 28.9 Hz")
-            << "10"
-            << "1000"
-            << "2000" << QStringList{"2.08E-02", "1.39E-02", "4.80E+01"} << "";
+            << "10" << "1000" << "2000" << QStringList{"2.08E-02", "1.39E-02", "4.80E+01"} << "";
         QTest::newRow("10 nF with 10 k and 10 k is 7200 Hz")
-            << "0.01"
-            << "10000"
-            << "10000" << QStringList{"1.39E-04", "6.93E-05", "7.20E+03"} << "";
+            << "0.01" << "10000" << "10000" << QStringList{"1.39E-04", "6.93E-05", "7.20E+03"} << "";
         QTest::newRow("the factors are 0.693 and 1.44 as written, not ln 2 and its inverse")
-            << "1000000"
-            << "0"
-            << "14.42" << QStringList{"9.99E+00", "9.99E+00", "9.99E-02"} << "";
+            << "1000000" << "0" << "14.42" << QStringList{"9.99E+00", "9.99E+00", "9.99E-02"} << "";
         QTest::newRow("10k is read as 10 ohms")
-            << "1"
-            << "10k"
-            << "10" << QStringList{"1.39E-05", "6.93E-06", "7.20E+04"} << "";
+            << "1" << "10k" << "10" << QStringList{"1.39E-05", "6.93E-06", "7.20E+04"} << "";
         QTest::newRow("empty boxes show T1 and T2, then divide by zero")
-            << ""
-            << ""
-            << "" << QStringList{"0.00E+00", "0.00E+00", before[2]} << "Division by zero";
+            << "" << "" << "" << QStringList{"0.00E+00", "0.00E+00", before[2]} << "Division by zero";
         QTest::newRow("only C1 empty divides by zero after T1 and T2")
-            << ""
-            << "1000"
-            << "2000" << QStringList{"0.00E+00", "0.00E+00", before[2]} << "Division by zero";
+            << "" << "1000" << "2000" << QStringList{"0.00E+00", "0.00E+00", before[2]} << "Division by zero";
         QTest::newRow("R2 = -R1 shows a negative T2, then divides by zero")
-            << "1"
-            << "1000"
-            << "-1000" << QStringList{"0.00E+00", "-6.93E-04", before[2]} << "Division by zero";
+            << "1" << "1000" << "-1000" << QStringList{"0.00E+00", "-6.93E-04", before[2]} << "Division by zero";
         QTest::newRow("an overflow in the high time changes no box")
-            << "1e300"
-            << "1e300"
-            << "1e300" << before << "Overflow";
+            << "1e300" << "1e300" << "1e300" << before << "Overflow";
         QTest::newRow("an overflow in the low time leaves T1 shown")
-            << "1e10"
-            << "-9.9e304"
-            << "1e305" << QStringList{"6.93E+306", before[1], before[2]} << "Overflow";
+            << "1e10" << "-9.9e304" << "1e305" << QStringList{"6.93E+306", before[1], before[2]} << "Overflow";
         QTest::newRow("tiny values show T1 and T2, then the frequency overflows")
-            << "1e-300"
-            << "1e-9"
-            << "1e-9" << QStringList{"1.39E-315", "6.93E-316", before[2]} << "Overflow";
+            << "1e-300" << "1e-9" << "1e-9" << QStringList{"1.39E-315", "6.93E-316", before[2]} << "Overflow";
+        // clang-format on
     }
 
     void calculateShowsEachResultAsItIsComputed()

@@ -34,54 +34,26 @@ private slots:
         QTest::addColumn<QString>("shown"); // in txtCalculate afterwards
         QTest::addColumn<QString>("fault"); // the message the user is shown, if any
         // Before each row, 2 ohms and 3 uF have put 6.00E-06 into the result box.
-        QTest::newRow("100 k and 10 uF give one second, no 1.1 factor") << "100000"
-                                                                        << "10"
-                                                                        << "1.00E+00"
-                                                                        << "";
-        QTest::newRow("1 k and 1 uF give a millisecond") << "1000"
-                                                         << "1"
-                                                         << "1.00E-03"
-                                                         << "";
-        QTest::newRow("4700 ohms and 0.1 uF") << "4700"
-                                              << "0.1"
-                                              << "4.70E-04"
-                                              << "";
-        QTest::newRow("both boxes empty give zero, no fault") << ""
-                                                              << ""
-                                                              << "0.00E+00"
-                                                              << "";
-        QTest::newRow("empty R1 gives zero") << ""
-                                             << "10"
-                                             << "0.00E+00"
-                                             << "";
-        QTest::newRow("empty C1 gives zero") << "4700"
-                                             << ""
-                                             << "0.00E+00"
-                                             << "";
-        QTest::newRow("a negative R1 gives a negative width") << "-1000"
-                                                              << "1"
-                                                              << "-1.00E-03"
-                                                              << "";
-        QTest::newRow("10k is read as 10 ohms") << "10k"
-                                                << "1"
-                                                << "1.00E-05"
-                                                << "";
-        QTest::newRow("blanks inside a number are skipped") << "4 700"
-                                                            << " 0.1"
-                                                            << "4.70E-04"
-                                                            << "";
-        QTest::newRow("a width too small for a double is zero, no fault") << "1e-300"
-                                                                          << "1e-300"
-                                                                          << "0.00E+00"
-                                                                          << "";
-        QTest::newRow("an overflowing width leaves the box as it was") << "1e300"
-                                                                       << "1e300"
-                                                                       << "6.00E-06"
-                                                                       << "Overflow";
-        QTest::newRow("an input beyond a double is an overflow") << "1e400"
-                                                                 << "1"
-                                                                 << "6.00E-06"
-                                                                 << "Overflow";
+        // clang-format off
+        QTest::newRow("100 k and 10 uF give one second, no 1.1 factor")
+            << "100000" << "10" << "1.00E+00" << "";
+        QTest::newRow("1 k and 1 uF give a millisecond") << "1000" << "1" << "1.00E-03" << "";
+        QTest::newRow("4700 ohms and 0.1 uF") << "4700" << "0.1" << "4.70E-04" << "";
+        QTest::newRow("both boxes empty give zero, no fault") << "" << "" << "0.00E+00" << "";
+        QTest::newRow("empty R1 gives zero") << "" << "10" << "0.00E+00" << "";
+        QTest::newRow("empty C1 gives zero") << "4700" << "" << "0.00E+00" << "";
+        QTest::newRow("a negative R1 gives a negative width")
+            << "-1000" << "1" << "-1.00E-03" << "";
+        QTest::newRow("10k is read as 10 ohms") << "10k" << "1" << "1.00E-05" << "";
+        QTest::newRow("blanks inside a number are skipped")
+            << "4 700" << " 0.1" << "4.70E-04" << "";
+        QTest::newRow("a width too small for a double is zero, no fault")
+            << "1e-300" << "1e-300" << "0.00E+00" << "";
+        QTest::newRow("an overflowing width leaves the box as it was")
+            << "1e300" << "1e300" << "6.00E-06" << "Overflow";
+        QTest::newRow("an input beyond a double is an overflow")
+            << "1e400" << "1" << "6.00E-06" << "Overflow";
+        // clang-format on
     }
 
     void calculateShowsThePulseWidth()
