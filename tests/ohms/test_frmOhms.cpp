@@ -2,16 +2,11 @@
 // the reset on the way back to the main menu, and how the screen looks.
 #include "controls.h"
 #include "frmOhms.h"
-#include "menu_screens.h"
 #include "navigation.h"
-#include "runtime.h"
-#include "screen.h"
-#include "screen_registry.h"
+#include "screen_session.h"
 
-#include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <cmath>
@@ -58,52 +53,27 @@ class OhmsTest : public QObject
     Q_OBJECT
 
 private:
-    ScreenRegistry *registry = nullptr;
-    int ends = 0;
-    QStringList faults; // the messages the user was shown
+    std::unique_ptr<ScreenSession> session;
 
     enum class Way { Mouse, MouseOnTheFace, Space, Arrow };
 
-    frmOhms *ohms() { return static_cast<frmOhms *>(registry->built("frmOhms")); }
+    frmOhms *ohms() { return static_cast<frmOhms *>(session->registry().built("frmOhms")); }
     template <class T>
     T *get(const QString &name)
     {
         return ohms()->control<T>(name.toStdString());
     }
-    QString focused() const
-    {
-        QWidget *w = QApplication::focusWidget();
-        return w ? w->objectName() : QStringLiteral("(nothing)");
-    }
-
-    Screen *shown()
-    {
-        Screen *visible = nullptr;
-        for (Screen *s : registry->builtScreens()) {
-            if (s->isVisible()) {
-                if (visible)
-                    return nullptr;
-                visible = s;
-            }
-        }
-        return visible;
-    }
+    QString focused() const { return session->focusName(); }
+    Screen *shown() const { return session->shown(); }
 
     void openFromTheMainMenu()
     {
-        QTest::mouseClick(shown()->control<QAbstractButton>("cmdOhmsLaw"), Qt::LeftButton);
+        QVERIFY(session->follow({"cmdOhmsLaw"}));
         QVERIFY(ohms());
         QCOMPARE(shown(), ohms());
-        QVERIFY(QTest::qWaitForWindowActive(ohms()));
     }
 
-    // Clicks into the box and types, as a user does.
-    void type(const QString &box, const QString &text)
-    {
-        auto *edit = get<QLineEdit>(box);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, text);
-    }
+    void type(const QString &box, const QString &text) { session->type(box.toStdString(), text); }
 
     void tabUntilAnOptionHasTheFocus()
     {
@@ -147,44 +117,25 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        shell::init();
-        rt::setEndAction([this] { ++ends; });
-    }
+    void initTestCase() { shell::init(); }
 
     void init()
     {
-        ends = 0;
-        faults.clear();
-        rt::resetEnded();
-        rt::setFaultReporter(
-            [this](QWidget *, const rt::Fault &fault) { faults.append(fault.message()); });
-        registry = new ScreenRegistry;
-        addMenuScreens(*registry);
-        registry->add<frmOhms>();
-        start(*registry, "frmMainMenu");
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        session = std::make_unique<ScreenSession>(ScreenSession::menusAnd<frmOhms>);
+        QVERIFY(session->waitUntilActive());
         openFromTheMainMenu();
     }
 
-    void cleanup()
-    {
-        delete registry;
-        rt::setFaultReporter({});
-    }
+    void cleanup() { session.reset(); }
 
     void altLOpensTheScreenWithTheFocusInTheVoltageBox()
     {
-        delete registry; // a fresh program, still on the main menu
-        registry = new ScreenRegistry;
-        addMenuScreens(*registry);
-        registry->add<frmOhms>();
-        start(*registry, "frmMainMenu");
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        session.reset(); // a fresh program, still on the main menu
+        session = std::make_unique<ScreenSession>(ScreenSession::menusAnd<frmOhms>);
+        QVERIFY(session->waitUntilActive());
         QTest::keyClick(shown(), Qt::Key_L, Qt::AltModifier);
         QCOMPARE(shown(), ohms());
-        QVERIFY(QTest::qWaitForWindowActive(ohms()));
+        QVERIFY(session->waitUntilActive());
         QCOMPARE(ohms()->windowTitle(), QStringLiteral("Ohms Law Program"));
         QCOMPARE(ohms()->size(), QSize(407, 388));
         QCOMPARE(focused(), QStringLiteral("txtVoltage"));
@@ -359,7 +310,7 @@ private slots:
         QTest::mouseClick(get<QWidget>("cmdCalculate"), Qt::LeftButton);
 
         QCOMPARE(get<QLineEdit>("txtAnswer")->text(), answer);
-        QCOMPARE(faults, fault.isEmpty() ? QStringList{} : QStringList{fault});
+        QCOMPARE(session->faultMessages(), fault.isEmpty() ? QStringList{} : QStringList{fault});
         QCOMPARE(get<QLineEdit>("txtFormula")->text(), formula);
         QCOMPARE(shownBoxes(ohms()), boxes);
         for (qsizetype i = 0; i < kBoxes.size(); ++i)
@@ -425,7 +376,7 @@ private slots:
         QCOMPARE(ohms()->Resistance, 6.0);
         QCOMPARE(ohms()->Power, 24.0);
         QCOMPARE(get<QLineEdit>("txtAnswer")->text(), QString());
-        QVERIFY(faults.isEmpty());
+        QVERIFY(session->faults.isEmpty());
     }
 
     void mainMenuResetsAllButTheFormulaAndAReturnShowsThat_data()
@@ -455,7 +406,7 @@ private slots:
         QTest::mouseClick(get<QWidget>("cmdMainMenu"), Qt::LeftButton);
         QVERIFY(shown());
         QCOMPARE(shown()->name(), std::string_view("frmMainMenu"));
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        QVERIFY(session->waitUntilActive());
         openFromTheMainMenu();
 
         QCOMPARE(ohms(), before); // the same screen, not built again
@@ -481,10 +432,10 @@ private slots:
         for (int visit = 0; visit < 2; ++visit) {
             QTest::keyClick(ohms(), Qt::Key_M, Qt::AltModifier);
             QCOMPARE(shown()->name(), std::string_view("frmMainMenu"));
-            QVERIFY(QTest::qWaitForWindowActive(shown()));
+            QVERIFY(session->waitUntilActive());
             QTest::keyClick(shown(), Qt::Key_L, Qt::AltModifier);
             QCOMPARE(shown(), ohms());
-            QVERIFY(QTest::qWaitForWindowActive(ohms()));
+            QVERIFY(session->waitUntilActive());
             QCOMPARE(focused(), QStringLiteral("txtVoltage"));
         }
     }
@@ -494,7 +445,7 @@ private slots:
         type("txtVoltage", "12");
         pick("optCurrent", Way::Mouse);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-        QCOMPARE(ends, 1);
+        QCOMPARE(session->ends, 1);
         QCOMPARE(get<QLineEdit>("txtVoltage")->text(), QStringLiteral("12"));
         QCOMPARE(shownBoxes(ohms()), QStringLiteral("V-RP"));
     }
@@ -509,16 +460,17 @@ private slots:
         auto at = [&](const char *name, QPoint offset) {
             return image.pixelColor(get<QWidget>(name)->mapTo(ohms(), offset));
         };
+        // The control's place in the grab.
+        auto area = [&](const char *name) {
+            QWidget *w = get<QWidget>(name);
+            return QRect(w->mapTo(ohms(), QPoint(0, 0)), w->size());
+        };
         const QColor darkGrey(0x40, 0x40, 0x40), lightBlue(128, 128, 255), pink(255, 192, 192);
         // The frame's interior between the options and the boxes, and below the last row.
         QCOMPARE(at("Frame1", {120, 60}), darkGrey);
         QCOMPARE(at("Frame1", {40, 160}), darkGrey);
-        int blue = 0;
-        for (int y = 0; y < 14; ++y) {
-            for (int x = 0; x < 120; ++x)
-                blue += at("Frame1", {x, y}) == QColor(0, 0, 255);
-        }
-        QVERIFY2(blue > 20, "the frame's caption in blue");
+        const QRect caption(area("Frame1").topLeft(), QSize(120, 14));
+        QVERIFY2(pixelsOf(image, caption, QColor(0, 0, 255)) > 20, "the frame's caption in blue");
         for (const QString &option : kOptions) {
             auto *w = get<QWidget>(option);
             QCOMPARE(
@@ -527,27 +479,17 @@ private slots:
         QCOMPARE(at("txtFormula", {4, 4}), pink);
         QCOMPARE(at("txtAnswer", {get<QWidget>("txtAnswer")->width() - 5, 5}), QColor(Qt::white));
         // Red headings, the light yellow "Answer".
-        auto count = [&](const char *name, QColor colour) {
-            auto *w = get<QWidget>(name);
-            int n = 0;
-            for (int y = 0; y < w->height(); ++y) {
-                for (int x = 0; x < w->width(); ++x)
-                    n += at(name, {x, y}) == colour;
-            }
-            return n;
-        };
-        QVERIFY(count("Label1", QColor(255, 0, 0)) > 100);
-        QVERIFY(count("Label2", QColor(255, 0, 0)) > 100);
-        QVERIFY(count("Label3", QColor(255, 255, 128)) > 30);
+        QVERIFY(pixelsOf(image, area("Label1"), QColor(255, 0, 0)) > 100);
+        QVERIFY(pixelsOf(image, area("Label2"), QColor(255, 0, 0)) > 100);
+        QVERIFY(pixelsOf(image, area("Label3"), QColor(255, 255, 128)) > 30);
         // The large tile fills the window beyond the 360 pixels of a single tile.
-        int ground = 0;
-        for (int y = 0; y < image.height(); ++y)
-            ground += image.pixelColor(image.width() - 2, y) == QColor(16, 16, 16);
-        QVERIFY2(ground > image.height() / 3, "the tile's near-black ground at the right edge");
-        ground = 0;
-        for (int x = 0; x < image.width(); ++x)
-            ground += image.pixelColor(x, image.height() - 2) == QColor(16, 16, 16);
-        QVERIFY2(ground > image.width() / 3, "and along the bottom");
+        const QColor ground(16, 16, 16);
+        QVERIFY2(pixelsOf(image, QRect(image.width() - 2, 0, 1, image.height()), ground)
+                > image.height() / 3,
+            "the tile's near-black ground at the right edge");
+        QVERIFY2(pixelsOf(image, QRect(0, image.height() - 2, image.width(), 1), ground)
+                > image.width() / 3,
+            "and along the bottom");
     }
 
     void theFormulaIsCentredTheOtherBoxesStartAtTheLeft()
@@ -587,32 +529,8 @@ private slots:
         auto *formula = get<QLineEdit>("txtFormula");
         QVERIFY(fits(formula, formula->text(), formula->width() - 8));
 
-        // Captions of the labels, the buttons, the options and the frame.
-        for (QWidget *w : ohms()->findChildren<QWidget *>()) {
-            QRect room = w->rect();
-            QString text;
-            int flags = Qt::TextWordWrap;
-            if (auto *b = dynamic_cast<CommandButton *>(w)) {
-                text = b->text();
-                room = room.adjusted(3, 3, -3, -3);
-                flags |= Qt::AlignCenter | Qt::TextShowMnemonic;
-            } else if (auto *l = qobject_cast<QLabel *>(w)) {
-                text = l->text();
-                flags |= int(l->alignment());
-            } else if (auto *o = dynamic_cast<OptionButton *>(w)) {
-                QStyleOptionButton style;
-                style.initFrom(o);
-                const int mark = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-                    + o->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-                text = o->text();
-                room = room.adjusted(mark, 0, 0, 0);
-                flags = Qt::AlignLeft | Qt::AlignVCenter;
-            } else {
-                continue;
-            }
-            const QRect needed = QFontMetrics(w->font()).boundingRect(room, flags, text);
-            QVERIFY2(room.contains(needed), qPrintable(w->objectName() + ": " + text));
-        }
+        // Captions of the labels, the buttons and the options.
+        QCOMPARE(cutCaptions(ohms()), QStringList());
         // The frame's caption stays inside the frame, clear of the first row.
         auto *frame = get<QGroupBox>("Frame1");
         const QFontMetrics frameFont(frame->font());

@@ -1,13 +1,9 @@
 // The two amplifier designers, reached through the real menus and driven by mouse and keyboard.
-#include "controls.h"
 #include "frmOpamp.h"
 #include "frmOpamp1.h"
-#include "menu_screens.h"
 #include "navigation.h"
 #include "pictures.h"
-#include "runtime.h"
-#include "screen.h"
-#include "screen_registry.h"
+#include "screen_session.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,60 +28,16 @@ class OpampTest : public QObject
     Q_OBJECT
 
 private:
-    ScreenRegistry *registry = nullptr;
-    QStringList faults; // messages the user was shown, in order
-    QList<QWidget *> faultScreens;
-    int ends = 0;
+    std::unique_ptr<ScreenSession> session;
 
-    Screen *shown()
-    {
-        Screen *visible = nullptr;
-        for (Screen *s : registry->builtScreens()) {
-            if (s->isVisible()) {
-                if (visible)
-                    return nullptr;
-                visible = s;
-            }
-        }
-        return visible;
-    }
+    void openInverting() { QVERIFY(session->follow({"cmdOpampMenu", "cmdOpamp"})); }
+    void openNonInverting() { QVERIFY(session->follow({"cmdOpampMenu", "cmdOpamp1"})); }
 
-    template <class T = QWidget>
-    T *get(const char *name)
-    {
-        return shown()->control<T>(name);
-    }
-    QLineEdit *box(const char *name) { return get<QLineEdit>(name); }
-    QString focusName() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-
-    void click(const char *name) { QTest::mouseClick(get(name), Qt::LeftButton); }
-
-    // Presses buttons by mouse, one after another, and waits for the screen they lead to.
-    void follow(const QStringList &path)
-    {
-        for (const QString &name : path) {
-            click(name.toLatin1().constData());
-            QVERIFY(shown());
-            QVERIFY(QTest::qWaitForWindowActive(shown()));
-        }
-    }
-    void openInverting() { follow({"cmdOpampMenu", "cmdOpamp"}); }
-    void openNonInverting() { follow({"cmdOpampMenu", "cmdOpamp1"}); }
-
-    // Clicks into the box, selects what it holds and types the text over it.
+    // Types the text over what the box holds, and sees that the box shows it.
     void type(const char *name, const QString &text)
     {
-        QLineEdit *edit = box(name);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-        QCOMPARE(edit->text(), text);
+        session->type(name, text);
+        QCOMPARE(session->box(name)->text(), text);
     }
 
     void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
@@ -93,35 +45,46 @@ private:
     // would before going on.
     void altAway(Qt::Key key)
     {
-        Screen *here = shown();
+        Screen *here = session->shown();
         alt(key);
-        QVERIFY(shown());
-        QVERIFY(shown() != here);
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        QVERIFY(session->shown());
+        QVERIFY(session->shown() != here);
+        QVERIFY(session->waitUntilActive());
+    }
+
+    // The controls' places and captions, as the screen shows them.
+    struct Expected
+    {
+        const char *name;
+        QRect pixels;
+        const char *text;
+    };
+    void expectControls(std::initializer_list<Expected> controls)
+    {
+        for (const Expected &c : controls) {
+            QWidget *w = session->get(c.name);
+            QCOMPARE(w->geometry(), c.pixels);
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                text = button->text();
+            QCOMPARE(text, QString::fromLatin1(c.text));
+        }
     }
 
     // Tabs from the focus through the whole cycle and back to where it started.
     QStringList tabCycle()
     {
         QStringList names;
-        const QString start = focusName();
+        const QString start = session->focusName();
         for (int i = 0; i < 20; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            names << focusName();
+            names << session->focusName();
             if (names.last() == start)
                 break;
         }
         return names;
-    }
-
-    int pixelsOf(const QImage &image, const QRect &area, const QColor &color)
-    {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += image.pixelColor(x, y) == color;
-        }
-        return count;
     }
 
     // The diagram as the screen must show it: pixel for pixel from the top-left corner over the
@@ -130,7 +93,8 @@ private:
     {
         const QPixmap diagram = shell::picture(resource, 1.0);
         QCOMPARE(diagram.size(), natural);
-        const QImage shown = this->shown()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            session->shown()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(shown.width() < natural.width());
         QImage expected(shown.size(), QImage::Format_RGB32);
         expected.fill(kTeal);
@@ -144,94 +108,47 @@ private:
         const char *button, const char *resultBox, const QString &result, const QString &fault)
     {
         type(resultBox, kBefore);
-        faults.clear();
-        click(button);
+        session->faults.clear();
+        session->click(button);
         if (fault.isEmpty()) {
-            QCOMPARE(faults, QStringList());
-            QCOMPARE(box(resultBox)->text(), result);
+            QCOMPARE(session->faultMessages(), QStringList());
+            QCOMPARE(session->box(resultBox)->text(), result);
         } else {
-            QCOMPARE(faults, QStringList{fault});
-            QCOMPARE(faultScreens.last(), shown());
-            QCOMPARE(box(resultBox)->text(), kBefore);
-        }
-    }
-
-    void noCaptionIsCut()
-    {
-        for (QWidget *w : shown()->findChildren<QWidget *>()) {
-            QString text;
-            QRect room = w->rect();
-            int flags = Qt::TextWordWrap;
-            if (auto *b = dynamic_cast<CommandButton *>(w)) {
-                text = b->text();
-                room = room.adjusted(3, 3, -3, -3);
-                flags |= Qt::AlignCenter | Qt::TextShowMnemonic;
-            } else if (auto *l = qobject_cast<QLabel *>(w)) {
-                text = l->text();
-                flags |= int(l->alignment());
-            } else {
-                continue;
-            }
-            const QRect needed = QFontMetrics(w->font()).boundingRect(room, flags, text);
-            QVERIFY2(room.contains(needed), qPrintable(w->objectName() + ": " + text));
+            QCOMPARE(session->faultMessages(), QStringList{fault});
+            QCOMPARE(session->faults.last().screen, session->shown());
+            QCOMPARE(session->box(resultBox)->text(), kBefore);
         }
     }
 
 private slots:
-    void initTestCase()
-    {
-        shell::init();
-        rt::setEndAction([this] { ++ends; });
-    }
+    void initTestCase() { shell::init(); }
 
     void init()
     {
-        faults.clear();
-        faultScreens.clear();
-        ends = 0;
-        rt::resetEnded();
-        rt::setFaultReporter([this](QWidget *screen, const rt::Fault &fault) {
-            faults << fault.message();
-            faultScreens << screen;
-        });
-        registry = new ScreenRegistry;
-        addMenuScreens(*registry);
-        registry->add<frmOpamp>();
-        registry->add<frmOpamp1>();
-        start(*registry, "frmMainMenu");
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        session = std::make_unique<ScreenSession>(ScreenSession::menusAnd<frmOpamp, frmOpamp1>);
+        QVERIFY(session->waitUntilActive());
     }
 
-    void cleanup()
-    {
-        delete registry;
-        rt::setFaultReporter({});
-    }
+    void cleanup() { session.reset(); }
 
     // --- frmOpamp: the inverting amplifier ------------------------------------------------
 
     void invertingOpensFromTheMenuWithTheFocusInR1()
     {
-        follow({"cmdOpampMenu"});
+        QVERIFY(session->follow({"cmdOpampMenu"}));
         altAway(Qt::Key_I);
-        QCOMPARE(shown()->name(), std::string_view("frmOpamp"));
-        QCOMPARE(shown()->windowTitle(), QStringLiteral("OpAmp Design Program"));
-        QCOMPARE(shown()->size(), QSize(390, 414));
-        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        QCOMPARE(session->shown()->name(), std::string_view("frmOpamp"));
+        QCOMPARE(session->shown()->windowTitle(), QStringLiteral("OpAmp Design Program"));
+        QCOMPARE(session->shown()->size(), QSize(390, 414));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor1"));
         for (const char *name : {"txtResistor1", "txtResistor2", "txtResistor3", "txtGain"})
-            QCOMPARE(box(name)->text(), QString());
+            QCOMPARE(session->box(name)->text(), QString());
     }
 
     void invertingControls()
     {
         openInverting();
-        struct Expected
-        {
-            const char *name;
-            QRect pixels;
-            const char *text;
-        };
-        const Expected controls[] = {
+        expectControls({
             {"Label1", {16, 208, 361, 25},
                 "Enter different values for R1and R2 for different Gains."},
             {"Label2", {8, 248, 57, 17}, "Enter R1"},
@@ -245,23 +162,15 @@ private slots:
             {"cmdGain", {176, 288, 97, 25}, "&Calculate Gain"},
             {"txtGain", {288, 288, 81, 25}, ""},
             {"txtResistor3", {288, 248, 81, 25}, ""},
-        };
-        for (const Expected &c : controls) {
-            QWidget *w = get(c.name);
-            QCOMPARE(w->geometry(), c.pixels);
-            QString text;
-            if (auto *label = qobject_cast<QLabel *>(w))
-                text = label->text();
-            else if (auto *button = qobject_cast<QAbstractButton *>(w))
-                text = button->text();
-            QCOMPARE(text, QString::fromLatin1(c.text));
-        }
-        QCOMPARE(get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(get<QLabel>("Label2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(box("txtResistor1")->font().pixelSize(), 13); // 9.75 pt at 96 dpi
-        QCOMPARE(get("cmdR3")->font().pixelSize(), 11); // 8.25 pt
-        QVERIFY(get("cmdR3")->font().bold());
-        noCaptionIsCut();
+        });
+        QCOMPARE(session->get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+        QCOMPARE(
+            session->get<QLabel>("Label2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(session->box("txtResistor1")->font().pixelSize(), 13); // 9.75 pt at 96 dpi
+        QCOMPARE(session->get("cmdR3")->font().pixelSize(), 11); // 8.25 pt
+        QVERIFY(session->get("cmdR3")->font().bold());
+        QCOMPARE(cutCaptions(session->shown()), QStringList());
     }
 
     void invertingTabOrderPutsTheLeaveButtonsEarlyAndTheGainBoxBeforeR3()
@@ -275,7 +184,7 @@ private slots:
     void invertingLooksTealBelowTheDiagram()
     {
         openInverting();
-        const QImage image = shown()->grab().toImage();
+        const QImage image = session->shown()->grab().toImage();
         QCOMPARE(image.size(), QSize(390, 414));
         // The diagram covers the top 203 rows, its right end cut off; the teal starts below.
         expectDiagram(":/diagram_inverting.svg", QSize(400, 203), 203);
@@ -288,9 +197,10 @@ private slots:
         QCOMPARE(image.pixelColor(389, 336), line); // up to the right edge
         // Light blue button faces; light red prompts and hint over the teal.
         for (const char *name : {"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit", "cmdR3", "cmdGain"})
-            QCOMPARE(image.pixelColor(get(name)->geometry().topLeft() + QPoint(6, 4)), kLightBlue);
+            QCOMPARE(image.pixelColor(session->get(name)->geometry().topLeft() + QPoint(6, 4)),
+                kLightBlue);
         for (const char *name : {"Label1", "Label2", "Label3"})
-            QVERIFY2(pixelsOf(image, get(name)->geometry(), kLightRed) > 20, name);
+            QVERIFY2(pixelsOf(image, session->get(name)->geometry(), kLightRed) > 20, name);
     }
 
     void invertingCalculations_data()
@@ -345,8 +255,8 @@ private slots:
         type("txtResistor2", r2);
         expectCalculation("cmdR3", "txtResistor3", r3, r3Fault);
         expectCalculation("cmdGain", "txtGain", gain, gainFault);
-        QCOMPARE(box("txtResistor1")->text(), r1); // the inputs stay as typed
-        QCOMPARE(box("txtResistor2")->text(), r2);
+        QCOMPARE(session->box("txtResistor1")->text(), r1); // the inputs stay as typed
+        QCOMPARE(session->box("txtResistor2")->text(), r2);
     }
 
     void eachCalculateLeavesTheOtherResultAsItWas()
@@ -354,30 +264,30 @@ private slots:
         openInverting();
         type("txtResistor1", "1000");
         type("txtResistor2", "10000");
-        click("cmdR3");
-        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
-        QCOMPARE(box("txtGain")->text(), QString());
+        session->click("cmdR3");
+        QCOMPARE(session->box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        QCOMPARE(session->box("txtGain")->text(), QString());
         // A fresh gain beside the R3 of the old inputs.
         type("txtResistor2", "4700");
-        click("cmdGain");
-        QCOMPARE(box("txtGain")->text(), QStringLiteral("-4.70E+00"));
-        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        session->click("cmdGain");
+        QCOMPARE(session->box("txtGain")->text(), QStringLiteral("-4.70E+00"));
+        QCOMPARE(session->box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
         // And a fresh R3 beside the old gain.
         type("txtResistor1", "4700");
-        click("cmdR3");
-        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("2.35E+03"));
-        QCOMPARE(box("txtGain")->text(), QStringLiteral("-4.70E+00"));
+        session->click("cmdR3");
+        QCOMPARE(session->box("txtResistor3")->text(), QStringLiteral("2.35E+03"));
+        QCOMPARE(session->box("txtGain")->text(), QStringLiteral("-4.70E+00"));
         // A failing gain leaves both results standing.
         type("txtResistor1", "0");
-        click("cmdGain");
-        QCOMPARE(faults, QStringList{"Division by zero"});
-        QCOMPARE(box("txtGain")->text(), QStringLiteral("-4.70E+00"));
-        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("2.35E+03"));
+        session->click("cmdGain");
+        QCOMPARE(session->faultMessages(), QStringList{"Division by zero"});
+        QCOMPARE(session->box("txtGain")->text(), QStringLiteral("-4.70E+00"));
+        QCOMPARE(session->box("txtResistor3")->text(), QStringLiteral("2.35E+03"));
     }
 
     void altCIsSharedByBothCalculateButtons()
     {
-        follow({"cmdOpampMenu"});
+        QVERIFY(session->follow({"cmdOpampMenu"}));
         altAway(Qt::Key_I);
         type("txtResistor1", "1000");
         type("txtResistor2", "10000");
@@ -385,52 +295,46 @@ private slots:
         // and round again; none of them calculates, and no letter is typed.
         for (const char *expected : {"cmdR3", "cmdGain", "cmdR3"}) {
             alt(Qt::Key_C);
-            QCOMPARE(focusName(), QString::fromLatin1(expected));
+            QCOMPARE(session->focusName(), QString::fromLatin1(expected));
         }
-        QCOMPARE(box("txtResistor2")->text(), QStringLiteral("10000"));
-        QCOMPARE(box("txtResistor3")->text(), QString());
-        QCOMPARE(box("txtGain")->text(), QString());
-        QCOMPARE(faults, QStringList());
+        QCOMPARE(session->box("txtResistor2")->text(), QStringLiteral("10000"));
+        QCOMPARE(session->box("txtResistor3")->text(), QString());
+        QCOMPARE(session->box("txtGain")->text(), QString());
+        QCOMPARE(session->faultMessages(), QStringList());
         // Space, or Enter, then clicks the one that has the focus.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
-        QCOMPARE(box("txtGain")->text(), QString());
+        QCOMPARE(session->box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        QCOMPARE(session->box("txtGain")->text(), QString());
         alt(Qt::Key_C);
-        QCOMPARE(focusName(), QStringLiteral("cmdGain"));
+        QCOMPARE(session->focusName(), QStringLiteral("cmdGain"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(box("txtGain")->text(), QStringLiteral("-1.00E+01"));
+        QCOMPARE(session->box("txtGain")->text(), QStringLiteral("-1.00E+01"));
         // With Shift held too.
         QTest::keyClick(
             QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(focusName(), QStringLiteral("cmdR3"));
-        QCOMPARE(box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
+        QCOMPARE(session->focusName(), QStringLiteral("cmdR3"));
+        QCOMPARE(session->box("txtResistor3")->text(), QStringLiteral("9.09E+02"));
     }
 
     // --- frmOpamp1: the non-inverting amplifier ---------------------------------------------
 
     void nonInvertingOpensFromTheMenuWithTheFocusInR1()
     {
-        follow({"cmdOpampMenu"});
+        QVERIFY(session->follow({"cmdOpampMenu"}));
         altAway(Qt::Key_N);
-        QCOMPARE(shown()->name(), std::string_view("frmOpamp1"));
-        QCOMPARE(shown()->windowTitle(), QStringLiteral("OpAmp Design Program"));
-        QCOMPARE(shown()->size(), QSize(395, 391));
-        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        QCOMPARE(session->shown()->name(), std::string_view("frmOpamp1"));
+        QCOMPARE(session->shown()->windowTitle(), QStringLiteral("OpAmp Design Program"));
+        QCOMPARE(session->shown()->size(), QSize(395, 391));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor1"));
         // Typing goes straight into R1.
         QTest::keyClicks(QApplication::focusWidget(), "22");
-        QCOMPARE(box("txtResistor1")->text(), QStringLiteral("22"));
+        QCOMPARE(session->box("txtResistor1")->text(), QStringLiteral("22"));
     }
 
     void nonInvertingControls()
     {
         openNonInverting();
-        struct Expected
-        {
-            const char *name;
-            QRect pixels;
-            const char *text;
-        };
-        const Expected controls[] = {
+        expectControls({
             {"cmdMainMenu", {16, 352, 81, 33}, "&Main Menu"},
             {"cmdOpAmpMenu", {160, 352, 81, 33}, "&Op Amp Menu"},
             {"cmdQuit", {296, 352, 81, 33}, "&Quit"},
@@ -440,26 +344,17 @@ private slots:
             {"cmdGain", {224, 224, 81, 49}, "&Calculate Gain"},
             {"txtGain", {312, 232, 73, 25}, ""},
             {"txtResistor2", {112, 264, 89, 21}, ""},
-        };
-        for (const Expected &c : controls) {
-            QWidget *w = get(c.name);
-            QCOMPARE(w->geometry(), c.pixels);
-            QString text;
-            if (auto *label = qobject_cast<QLabel *>(w))
-                text = label->text();
-            else if (auto *button = qobject_cast<QAbstractButton *>(w))
-                text = button->text();
-            QCOMPARE(text, QString::fromLatin1(c.text));
-        }
-        QCOMPARE(get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        });
+        QCOMPARE(
+            session->get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         // The buttons and labels take the screen font, the boxes their own.
-        QCOMPARE(get("cmdGain")->font().pixelSize(), 11);
-        QVERIFY(get("cmdGain")->font().bold());
-        QCOMPARE(get("Label1")->font().pixelSize(), 11);
-        QCOMPARE(box("txtResistor2")->font().pixelSize(), 13);
+        QCOMPARE(session->get("cmdGain")->font().pixelSize(), 11);
+        QVERIFY(session->get("cmdGain")->font().bold());
+        QCOMPARE(session->get("Label1")->font().pixelSize(), 11);
+        QCOMPARE(session->box("txtResistor2")->font().pixelSize(), 13);
         // The boxes stand above the labels they overlap.
-        QCOMPARE(shown()->childAt(115, 230), get("txtResistor1"));
-        noCaptionIsCut();
+        QCOMPARE(session->shown()->childAt(115, 230), session->get("txtResistor1"));
+        QCOMPARE(cutCaptions(session->shown()), QStringList());
     }
 
     void nonInvertingTabOrderStartsWithTheLeaveButtons()
@@ -473,7 +368,7 @@ private slots:
     void nonInvertingLooksTealWithTwoLines()
     {
         openNonInverting();
-        const QImage image = shown()->grab().toImage();
+        const QImage image = session->shown()->grab().toImage();
         QCOMPARE(image.size(), QSize(395, 391));
         const QColor line = QApplication::palette().color(QPalette::Text);
         // The diagram covers the top 209 rows, its right end cut off; Line1 runs along its
@@ -487,9 +382,10 @@ private slots:
         QCOMPARE(image.pixelColor(100, 303), kTeal);
         QCOMPARE(image.pixelColor(100, 305), kTeal);
         for (const char *name : {"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit", "cmdGain"})
-            QCOMPARE(image.pixelColor(get(name)->geometry().topLeft() + QPoint(6, 4)), kLightBlue);
+            QCOMPARE(image.pixelColor(session->get(name)->geometry().topLeft() + QPoint(6, 4)),
+                kLightBlue);
         for (const char *name : {"Label1", "Label2"})
-            QVERIFY2(pixelsOf(image, get(name)->geometry(), kLightRed) > 20, name);
+            QVERIFY2(pixelsOf(image, session->get(name)->geometry(), kLightRed) > 20, name);
     }
 
     void nonInvertingGain_data()
@@ -535,12 +431,12 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "1000");
         type("txtResistor2", "9000");
         alt(Qt::Key_C);
-        QCOMPARE(box("txtGain")->text(), QStringLiteral("1.00E+01"));
-        QCOMPARE(box("txtResistor2")->text(), QStringLiteral("9000"));
+        QCOMPARE(session->box("txtGain")->text(), QStringLiteral("1.00E+01"));
+        QCOMPARE(session->box("txtResistor2")->text(), QStringLiteral("9000"));
         // A further calculation overwrites the gain.
         type("txtResistor2", "1000");
         alt(Qt::Key_C);
-        QCOMPARE(box("txtGain")->text(), QStringLiteral("2.00E+00"));
+        QCOMPARE(session->box("txtGain")->text(), QStringLiteral("2.00E+00"));
     }
 
     // --- Leaving and coming back, on both screens -------------------------------------------
@@ -572,8 +468,8 @@ private slots:
         QFETCH(int, accessKey);
         QFETCH(QString, target);
         QFETCH(QStringList, back);
-        follow(way);
-        Screen *screen = shown();
+        QVERIFY(session->follow(way));
+        Screen *screen = session->shown();
         const bool inverting = screen->name() == "frmOpamp";
         const QStringList boxes = inverting
             ? QStringList{"txtResistor1", "txtResistor2", "txtResistor3", "txtGain"}
@@ -581,50 +477,50 @@ private slots:
         type("txtResistor1", "1000");
         type("txtResistor2", "9000");
         if (inverting)
-            click("cmdR3");
-        click("cmdGain");
+            session->click("cmdR3");
+        session->click("cmdGain");
         for (const QString &name : boxes)
-            QVERIFY(!box(qPrintable(name))->text().isEmpty());
+            QVERIFY(!session->box(qPrintable(name))->text().isEmpty());
         type("txtResistor2", "47");
 
         if (accessKey)
             altAway(Qt::Key(accessKey));
         else
-            follow({leave});
-        QVERIFY(shown());
-        QCOMPARE(QString::fromLatin1(shown()->name()), target);
+            QVERIFY(session->follow({leave}));
+        QVERIFY(session->shown());
+        QCOMPARE(QString::fromLatin1(session->shown()->name()), target);
         QVERIFY(!screen->isVisible());
-        QCOMPARE(registry->built(screen->name()), screen); // hidden, not destroyed
+        QCOMPARE(session->registry().built(screen->name()), screen); // hidden, not destroyed
 
-        follow(back);
-        QCOMPARE(shown(), screen); // the same instance, not rebuilt
+        QVERIFY(session->follow(back));
+        QCOMPARE(session->shown(), screen); // the same instance, not rebuilt
         for (const QString &name : boxes)
-            QCOMPARE(box(qPrintable(name))->text(), QString());
+            QCOMPARE(session->box(qPrintable(name))->text(), QString());
         if (!inverting)
-            QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+            QCOMPARE(session->focusName(), QStringLiteral("txtResistor1"));
         // The screen works as before.
         type("txtResistor1", "1000");
         type("txtResistor2", "10000");
-        click("cmdGain");
-        QCOMPARE(box("txtGain")->text(), inverting ? "-1.00E+01" : "1.10E+01");
+        session->click("cmdGain");
+        QCOMPARE(session->box("txtGain")->text(), inverting ? "-1.00E+01" : "1.10E+01");
     }
 
     void nonInvertingPutsTheFocusInR1OnEveryShow()
     {
         openNonInverting();
-        click("cmdGain"); // the focus leaves the box
-        QCOMPARE(focusName(), QStringLiteral("cmdGain"));
-        faults.clear();
+        session->click("cmdGain"); // the focus leaves the box
+        QCOMPARE(session->focusName(), QStringLiteral("cmdGain"));
+        session->faults.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("txtGain"));
+        QCOMPARE(session->focusName(), QStringLiteral("txtGain"));
         altAway(Qt::Key_O);
-        QCOMPARE(shown()->name(), std::string_view("frmOpampMenu"));
-        follow({"cmdOpamp1"});
-        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
-        follow({"cmdOpAmpMenu"});
+        QCOMPARE(session->shown()->name(), std::string_view("frmOpampMenu"));
+        QVERIFY(session->follow({"cmdOpamp1"}));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor1"));
+        QVERIFY(session->follow({"cmdOpAmpMenu"}));
         altAway(Qt::Key_N);
-        QCOMPARE(shown()->name(), std::string_view("frmOpamp1"));
-        QCOMPARE(focusName(), QStringLiteral("txtResistor1"));
+        QCOMPARE(session->shown()->name(), std::string_view("frmOpamp1"));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor1"));
     }
 
     void invertingKeepsTheFocusWhereTheUserLeftIt()
@@ -632,11 +528,11 @@ private slots:
         openInverting();
         type("txtResistor2", "10");
         altAway(Qt::Key_O); // the access key leaves without moving the focus
-        QCOMPARE(shown()->name(), std::string_view("frmOpampMenu"));
-        follow({"cmdOpamp"});
-        QCOMPARE(shown()->name(), std::string_view("frmOpamp"));
-        QCOMPARE(focusName(), QStringLiteral("txtResistor2"));
-        QCOMPARE(box("txtResistor2")->text(), QString());
+        QCOMPARE(session->shown()->name(), std::string_view("frmOpampMenu"));
+        QVERIFY(session->follow({"cmdOpamp"}));
+        QCOMPARE(session->shown()->name(), std::string_view("frmOpamp"));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor2"));
+        QCOMPARE(session->box("txtResistor2")->text(), QString());
     }
 
     void quitEndsTheProgramWithoutClearing_data()
@@ -653,19 +549,19 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, gain);
-        follow({"cmdOpampMenu", program});
-        Screen *screen = shown();
+        QVERIFY(session->follow({"cmdOpampMenu", program}));
+        Screen *screen = session->shown();
         type("txtResistor1", "1000");
         type("txtResistor2", "9000");
-        click("cmdGain");
-        QCOMPARE(box("txtGain")->text(), gain);
+        session->click("cmdGain");
+        QCOMPARE(session->box("txtGain")->text(), gain);
         alt(Qt::Key_Q);
-        QCOMPARE(ends, 1);
+        QCOMPARE(session->ends, 1);
         QCOMPARE(screen->control<QLineEdit>("txtResistor1")->text(), QStringLiteral("1000"));
         QCOMPARE(screen->control<QLineEdit>("txtGain")->text(), gain);
         // No handler runs after the end.
         QTest::mouseClick(screen->control<QWidget>("cmdMainMenu"), Qt::LeftButton);
-        QCOMPARE(ends, 1);
+        QCOMPARE(session->ends, 1);
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->control<QLineEdit>("txtResistor1")->text(), QStringLiteral("1000"));
     }

@@ -1,6 +1,6 @@
 // Colour bands to value: the four lists, the echo, the resistance and tolerance texts, the bands
 // painted on the resistor, and what stays when the user leaves and comes back.
-#include "resistor_session.h"
+#include "resistor_helpers.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -23,14 +23,12 @@ void withoutPopupNotes(QtMsgType type, const QMessageLogContext &context, const 
 
 } // namespace
 
-using Colors = QList<QColor>;
-
 class ResistorColorTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResistorSession> session;
+    std::unique_ptr<ScreenSession> session;
     frmResistorColor *screen = nullptr;
 
     QComboBox *list(int band) const
@@ -76,31 +74,21 @@ private:
                 type(list(i + 1), bands[i]);
         }
         if (picked)
-            session->click({"cmdCalculate"});
+            session->click("cmdCalculate");
         else
             QTest::keyClick(screen, Qt::Key_C, Qt::AltModifier);
     }
 
     Colors bandsShown() const
     {
-        Colors shown;
-        for (const char *name : {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"})
-            shown.append(paintedColor(screen, name));
-        return shown;
-    }
-    static Colors resolved(const Colors &colors)
-    {
-        Colors out;
-        for (const QColor &c : colors)
-            out.append(expected(c));
-        return out;
+        return bandsPainted(
+            screen, {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"});
     }
 
     void openScreen()
     {
-        session->click({"cmdResistorMenu", "cmdResistorValueForm"});
+        QVERIFY(session->follow({"cmdResistorMenu", "cmdResistorValueForm"}));
         QCOMPARE(session->shownName(), QStringLiteral("frmResistorColor"));
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
     }
 
 private slots:
@@ -112,8 +100,9 @@ private slots:
 
     void init()
     {
-        session = std::make_unique<ResistorSession>();
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
+        session = std::make_unique<ScreenSession>(
+            ScreenSession::menusAnd<frmResistorColor, frmResistorValue>);
+        QVERIFY(session->waitUntilActive());
         openScreen();
         screen = static_cast<frmResistorColor *>(session->shown());
     }
@@ -156,75 +145,36 @@ private slots:
         QTest::addColumn<Colors>("colors");
         const QColor none = kWindowBackground;
 
+        // clang-format off
         QTest::newRow("brown black red gold, picked")
-            << Bands{} << Bands{"Brown", "Black", "Red", "Gold"} << true
-            << "Brown , Black , Red , Gold"
-            << "1000 Ohms"
-            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+            << Bands{} << Bands{"Brown", "Black", "Red", "Gold"} << true << "Brown , Black , Red , Gold" << "1000 Ohms" << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
         QTest::newRow("yellow violet orange sliver, typed")
-            << Bands{} << Bands{"Yellow", "Violet", "Orange", "Sliver"} << false
-            << "Yellow , Violet , Orange , Sliver"
-            << "47000 Ohms"
-            << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
-        QTest::newRow("green blue grey gold") << Bands{} << Bands{"Green", "Blue", "Grey", "Gold"}
-                                              << true << "Green , Blue , Grey , Gold"
-                                              << "5600000000 Ohms"
-                                              << "5 %" << Colors{kGreen, kBlue, kGrey, kGold};
+            << Bands{} << Bands{"Yellow", "Violet", "Orange", "Sliver"} << false << "Yellow , Violet , Orange , Sliver" << "47000 Ohms" << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
+        QTest::newRow("green blue grey gold")
+            << Bands{} << Bands{"Green", "Blue", "Grey", "Gold"} << true << "Green , Blue , Grey , Gold" << "5600000000 Ohms" << "5 %" << Colors{kGreen, kBlue, kGrey, kGold};
         QTest::newRow("black first band contributes no digit")
-            << Bands{} << Bands{"Black", "Brown", "Black", "Gold"} << true
-            << "Black , Brown , Black , Gold"
-            << "1 Ohms"
-            << "5 %" << Colors{kBlack, kBrown, kBlack, kGold};
+            << Bands{} << Bands{"Black", "Brown", "Black", "Gold"} << true << "Black , Brown , Black , Gold" << "1 Ohms" << "5 %" << Colors{kBlack, kBrown, kBlack, kGold};
         QTest::newRow("only the first band's black is dropped")
-            << Bands{} << Bands{"Black", "Black", "Red", "Gold"} << false
-            << "Black , Black , Red , Gold"
-            << "000 Ohms"
-            << "5 %" << Colors{kBlack, kBlack, kRed, kGold};
+            << Bands{} << Bands{"Black", "Black", "Red", "Gold"} << false << "Black , Black , Red , Gold" << "000 Ohms" << "5 %" << Colors{kBlack, kBlack, kRed, kGold};
         QTest::newRow("white multiplier gives nine zeros")
-            << Bands{} << Bands{"White", "White", "White", "Sliver"} << true
-            << "White , White , White , Sliver"
-            << "99000000000 Ohms"
-            << "10 %" << Colors{kWhite, kWhite, kWhite, kSilver};
+            << Bands{} << Bands{"White", "White", "White", "Sliver"} << true << "White , White , White , Sliver" << "99000000000 Ohms" << "10 %" << Colors{kWhite, kWhite, kWhite, kSilver};
         QTest::newRow("every list empty")
-            << Bands{} << Bands{"", "", "", ""} << false << " ,  ,  , "
-            << " Ohms"
-            << " %" << Colors{none, none, none, none};
+            << Bands{} << Bands{"", "", "", ""} << false << " ,  ,  , " << " Ohms" << " %" << Colors{none, none, none, none};
         QTest::newRow("letter case counts, before any match")
-            << Bands{} << Bands{"brown", "Black", "Red", "Gold"} << false
-            << "brown , Black , Red , Gold"
-            << "000 Ohms"
-            << "5 %" << Colors{none, kBlack, kRed, kGold};
+            << Bands{} << Bands{"brown", "Black", "Red", "Gold"} << false << "brown , Black , Red , Gold" << "000 Ohms" << "5 %" << Colors{none, kBlack, kRed, kGold};
         QTest::newRow("letter case counts, the earlier first band stays")
-            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"brown", "Black", "Red", "Gold"}
-            << false << "brown , Black , Red , Gold"
-            << "1000 Ohms"
-            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"brown", "Black", "Red", "Gold"} << false << "brown , Black , Red , Gold" << "1000 Ohms" << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
         QTest::newRow("blanks around a name are not trimmed")
-            << Bands{"Brown", "Black", "Brown", "Gold"} << Bands{" Red", "Red ", "Red", "Gold"}
-            << false << " Red , Red  , Red , Gold"
-            << "1000 Ohms"
-            << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
+            << Bands{"Brown", "Black", "Brown", "Gold"} << Bands{" Red", "Red ", "Red", "Gold"} << false << " Red , Red  , Red , Gold" << "1000 Ohms" << "5 %" << Colors{kBrown, kBlack, kRed, kGold};
         QTest::newRow("Silver is no tolerance, the earlier one stays")
-            << Bands{"Yellow", "Violet", "Orange", "Sliver"}
-            << Bands{"Yellow", "Violet", "Orange", "Silver"} << false
-            << "Yellow , Violet , Orange , Silver"
-            << "47000 Ohms"
-            << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
+            << Bands{"Yellow", "Violet", "Orange", "Sliver"} << Bands{"Yellow", "Violet", "Orange", "Silver"} << false << "Yellow , Violet , Orange , Silver" << "47000 Ohms" << "10 %" << Colors{kYellow, kViolet, kOrange, kSilver};
         QTest::newRow("each list knows only its own table")
-            << Bands{} << Bands{"Gold", "Sliver", "Gold", "Brown"} << false
-            << "Gold , Sliver , Gold , Brown"
-            << " Ohms"
-            << " %" << Colors{none, none, none, none};
+            << Bands{} << Bands{"Gold", "Sliver", "Gold", "Brown"} << false << "Gold , Sliver , Gold , Brown" << " Ohms" << " %" << Colors{none, none, none, none};
         QTest::newRow("a later match replaces every band")
-            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"Violet", "Grey", "Black", "Sliver"}
-            << true << "Violet , Grey , Black , Sliver"
-            << "78 Ohms"
-            << "10 %" << Colors{kViolet, kGrey, kBlack, kSilver};
+            << Bands{"Brown", "Black", "Red", "Gold"} << Bands{"Violet", "Grey", "Black", "Sliver"} << true << "Violet , Grey , Black , Sliver" << "78 Ohms" << "10 %" << Colors{kViolet, kGrey, kBlack, kSilver};
         QTest::newRow("an emptied list keeps its band")
-            << Bands{"Orange", "White", "Blue", "Gold"} << Bands{"", "Green", "", ""} << false
-            << " , Green ,  , "
-            << "35000000 Ohms"
-            << "5 %" << Colors{kOrange, kGreen, kBlue, kGold};
+            << Bands{"Orange", "White", "Blue", "Gold"} << Bands{"", "Green", "", ""} << false << " , Green ,  , " << "35000000 Ohms" << "5 %" << Colors{kOrange, kGreen, kBlue, kGold};
+        // clang-format on
     }
 
     void bandsGiveEchoValueToleranceAndColours()
@@ -240,7 +190,7 @@ private slots:
         QTEST(field("txtTolerance"), "tolerance");
         QFETCH(Colors, colors);
         QCOMPARE(bandsShown(), resolved(colors));
-        QVERIFY(session->reports.isEmpty());
+        QVERIFY(session->faults.isEmpty());
     }
 
     void anyLengthOfTextIsEchoedWhole()
@@ -251,7 +201,7 @@ private slots:
             QTest::mouseClick(list(band)->lineEdit(), Qt::LeftButton);
             pasteInto(list(band)->lineEdit(), longText);
         }
-        session->click({"cmdCalculate"});
+        session->click("cmdCalculate");
         const QString separator = QStringLiteral(" , ");
         QCOMPARE(field("txtMessage"),
             longText + separator + longText + separator + longText + separator + longText);
@@ -262,18 +212,7 @@ private slots:
 
     void leavingEmptiesTheFieldsAndKeepsListsAndBands_data()
     {
-        QTest::addColumn<QString>("leave"); // the leave button
-        QTest::addColumn<bool>("byAccessKey");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QStringList>("back"); // buttons that lead back to the screen
-        const QStringList fromMain{"cmdResistorMenu", "cmdResistorValueForm"};
-        const QStringList fromSubMenu{"cmdResistorValueForm"};
-        QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu" << fromMain;
-        QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu" << fromMain;
-        QTest::newRow("Resistor Menu by mouse")
-            << "cmdResistorMenu" << false << "frmResistorMenu" << fromSubMenu;
-        QTest::newRow("Resistor Menu by Alt+R")
-            << "cmdResistorMenu" << true << "frmResistorMenu" << fromSubMenu;
+        addLeavingRows("cmdResistorValueForm");
     }
 
     void leavingEmptiesTheFieldsAndKeepsListsAndBands()
@@ -283,16 +222,10 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QStringList, back);
         calculate({"Brown", "Black", "Red", "Gold"}, true);
-        auto *button = screen->control<QAbstractButton>(leave.toStdString());
-        if (byAccessKey)
-            QTest::keyClick(
-                screen, QKeySequence::mnemonic(button->text())[0].key(), Qt::AltModifier);
-        else
-            QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(session->press(leave.toStdString(),
+            byAccessKey ? ScreenSession::Press::AccessKey : ScreenSession::Press::Mouse));
         QCOMPARE(session->shownName(), target);
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
-        for (const QString &name : back)
-            session->click({name.toLatin1().constData()});
+        QVERIFY(session->follow(back));
         QCOMPARE(session->shown(), screen); // the same instance, not rebuilt
 
         const QStringList lists{list(1)->currentText(), list(2)->currentText(),
@@ -305,7 +238,7 @@ private slots:
         // The kept digits still stand in for a band that now names nothing.
         type(list(1), QStringLiteral("brown"));
         type(list(4), QStringLiteral("gold"));
-        session->click({"cmdCalculate"});
+        session->click("cmdCalculate");
         QCOMPARE(field("txtMessage"), QStringLiteral("brown , Black , Red , gold"));
         QCOMPARE(field("txtResistor"), QStringLiteral("1000 Ohms"));
         QCOMPARE(field("txtTolerance"), QStringLiteral("5 %"));
@@ -343,20 +276,8 @@ private slots:
 
     void theDrawnResistorIsOneBodyWithTwoLeads()
     {
-        auto rect = [this](const char *name) { return screen->control<QWidget>(name)->geometry(); };
-        const QRect bands[] = {
-            rect("imgResistor1"), rect("imgResistor2"), rect("imgResistor3"), rect("imgResistor4")};
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(bands[i + 1].top(), bands[i].top());
-            QCOMPARE(bands[i + 1].left(), bands[i].right()); // each overlaps the next by a pixel
-        }
-        const QRect left = rect("Shape1"), right = rect("Shape2");
-        QCOMPARE(left.right(), bands[0].left());
-        QCOMPARE(right.left(), bands[3].right());
-        for (const QRect &lead : {left, right})
-            QVERIFY(std::abs(lead.center().y() - bands[0].center().y()) <= 1);
-        QCOMPARE(paintedColor(screen, "Shape1"), kBrown);
-        QCOMPARE(paintedColor(screen, "Shape2"), kBrown);
+        expectOneBodyWithTwoLeads(screen,
+            {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"}, "Shape1", "Shape2");
     }
 
     void captionsAndResultsFit()

@@ -1,20 +1,18 @@
 // Value to colour bands: the typed value and the tolerance option against the painted bands, the
 // type mismatch of a second character that is no digit, the focus on every show, the resets on
 // leaving, and the way back from the colour-bands screen.
-#include "resistor_session.h"
+#include "resistor_helpers.h"
 
 #include "controls.h"
 
 #include <QLabel>
-
-using Colors = QList<QColor>;
 
 class ResistorValueTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResistorSession> session;
+    std::unique_ptr<ScreenSession> session;
     frmResistorValue *screen = nullptr;
     QPalette desktopPalette;
 
@@ -26,17 +24,7 @@ private:
 
     Colors bandsShown() const
     {
-        Colors shown;
-        for (const char *name : {"shpBand1", "shpBand2", "shpBand3", "shpBand4"})
-            shown.append(paintedColor(screen, name));
-        return shown;
-    }
-    static Colors resolved(const Colors &colors)
-    {
-        Colors out;
-        for (const QColor &c : colors)
-            out.append(expected(c));
-        return out;
+        return bandsPainted(screen, {"shpBand1", "shpBand2", "shpBand3", "shpBand4"});
     }
 
     // Types the value, clicks the option (1: "5%", 2: "10%", 0: none) and presses Calculate.
@@ -50,30 +38,13 @@ private:
         QCOMPARE(valueField()->text(), value);
         if (tolerance != 0)
             QTest::mouseClick(option(tolerance), Qt::LeftButton, {}, QPoint(8, 8));
-        session->click({"cmdCalculate"});
+        session->click("cmdCalculate");
     }
 
     void openScreen()
     {
-        session->click({"cmdResistorMenu", "cmdResistorColorCodeForm"});
+        QVERIFY(session->follow({"cmdResistorMenu", "cmdResistorColorCodeForm"}));
         QCOMPARE(session->shownName(), QStringLiteral("frmResistorValue"));
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
-    }
-
-    void leaveBy(const QString &name, bool byAccessKey)
-    {
-        auto *button = screen->control<QAbstractButton>(name.toStdString());
-        if (byAccessKey)
-            QTest::keyClick(
-                screen, QKeySequence::mnemonic(button->text())[0].key(), Qt::AltModifier);
-        else
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    static QString focusedName()
-    {
-        QWidget *w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
     }
 
 private slots:
@@ -85,8 +56,9 @@ private slots:
 
     void init()
     {
-        session = std::make_unique<ResistorSession>();
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
+        session = std::make_unique<ScreenSession>(
+            ScreenSession::menusAnd<frmResistorColor, frmResistorValue>);
+        QVERIFY(session->waitUntilActive());
         openScreen();
         screen = static_cast<frmResistorValue *>(session->shown());
     }
@@ -102,7 +74,7 @@ private slots:
         QCOMPARE(screen->windowTitle(), QStringLiteral("Resistor Value Program"));
         QCOMPARE(screen->size(), QSize(359, 373));
         QVERIFY(valueField()->text().isEmpty());
-        QCOMPARE(focusedName(), QStringLiteral("txtResistor"));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor"));
         QCOMPARE(option(1)->value(), short(0));
         QCOMPARE(option(2)->value(), short(0));
         QCOMPARE(bandsShown(),
@@ -197,16 +169,16 @@ private slots:
         QFETCH(bool, typeMismatch);
         if (!before.isNull()) {
             calculate(before, beforeTolerance);
-            QVERIFY(session->reports.isEmpty());
+            QVERIFY(session->faults.isEmpty());
         }
         calculate(value, tolerance);
         QCOMPARE(bandsShown(), resolved(colors));
         if (typeMismatch) {
-            QCOMPARE(session->reports.size(), 1);
-            QCOMPARE(session->reports[0].message, QStringLiteral("Type mismatch"));
-            QCOMPARE(session->reports[0].screen, screen);
+            QCOMPARE(session->faults.size(), 1);
+            QCOMPARE(session->faults[0].message, QStringLiteral("Type mismatch"));
+            QCOMPARE(session->faults[0].screen, screen);
         } else {
-            QVERIFY(session->reports.isEmpty());
+            QVERIFY(session->faults.isEmpty());
         }
         // Calculate writes no text and changes no option.
         QCOMPARE(valueField()->text(), value);
@@ -221,26 +193,12 @@ private slots:
         palette.setColor(QPalette::Base, cream);
         QApplication::setPalette(palette);
         QCOMPARE(bandsShown(), (Colors{cream, kWhite, cream, cream}));
-        session->click({"cmdResistorMenu", "cmdResistorColorCodeForm"});
+        QVERIFY(session->follow({"cmdResistorMenu", "cmdResistorColorCodeForm"}));
         QCOMPARE(session->shown(), screen);
         QCOMPARE(bandsShown(), (Colors{cream, cream, cream, cream}));
     }
 
-    void leavingResetsTheScreen_data()
-    {
-        QTest::addColumn<QString>("leave");
-        QTest::addColumn<bool>("byAccessKey");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QStringList>("back");
-        const QStringList fromMain{"cmdResistorMenu", "cmdResistorColorCodeForm"};
-        const QStringList fromSubMenu{"cmdResistorColorCodeForm"};
-        QTest::newRow("Main Menu by mouse") << "cmdMainMenu" << false << "frmMainMenu" << fromMain;
-        QTest::newRow("Main Menu by Alt+M") << "cmdMainMenu" << true << "frmMainMenu" << fromMain;
-        QTest::newRow("Resistor Menu by mouse")
-            << "cmdResistorMenu" << false << "frmResistorMenu" << fromSubMenu;
-        QTest::newRow("Resistor Menu by Alt+R")
-            << "cmdResistorMenu" << true << "frmResistorMenu" << fromSubMenu;
-    }
+    void leavingResetsTheScreen_data() { addLeavingRows("cmdResistorColorCodeForm"); }
 
     void leavingResetsTheScreen()
     {
@@ -250,16 +208,14 @@ private slots:
         QFETCH(QStringList, back);
         calculate(QStringLiteral("1000"), 2);
         QCOMPARE(bandsShown(), (Colors{kBrown, kBlack, kRed, kSilver}));
-        leaveBy(leave, byAccessKey);
+        QVERIFY(session->press(leave.toStdString(),
+            byAccessKey ? ScreenSession::Press::AccessKey : ScreenSession::Press::Mouse));
         QCOMPARE(session->shownName(), target);
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
-        for (const QString &name : back)
-            session->click({name.toLatin1().constData()});
+        QVERIFY(session->follow(back));
         QCOMPARE(session->shown(), screen); // the same instance, not rebuilt
-        QVERIFY(QTest::qWaitForWindowActive(screen));
 
         QVERIFY(valueField()->text().isEmpty());
-        QCOMPARE(focusedName(), QStringLiteral("txtResistor"));
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor"));
         QCOMPARE(option(1)->value(), short(0));
         QCOMPARE(option(2)->value(), short(0));
         QCOMPARE(bandsShown(),
@@ -279,13 +235,12 @@ private slots:
         // Leave from a button the keyboard reached, so that the focus was elsewhere.
         QTest::keyClick(valueField(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusedName(), QStringLiteral("cmdMainMenu"));
+        QCOMPARE(session->focusName(), QStringLiteral("cmdMainMenu"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(session->shownName(), QStringLiteral("frmMainMenu"));
-        QVERIFY(QTest::qWaitForWindowActive(session->shown()));
-        session->click({"cmdResistorMenu", "cmdResistorColorCodeForm"});
-        QVERIFY(QTest::qWaitForWindowActive(screen));
-        QCOMPARE(focusedName(), QStringLiteral("txtResistor"));
+        QVERIFY(session->follow({"cmdResistorMenu", "cmdResistorColorCodeForm"}));
+        QCOMPARE(session->shown(), screen);
+        QCOMPARE(session->focusName(), QStringLiteral("txtResistor"));
         // Typing at once goes into the value.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
         QCOMPARE(valueField()->text(), QStringLiteral("56"));
@@ -296,16 +251,11 @@ private slots:
         // The option group is one stop of the Tab key; the arrow keys move within it.
         const QStringList order{"txtResistor", "cmdCalculate", "cmdMainMenu", "cmdResistorMenu",
             "cmdQuit", "optTolerance1", "txtResistor"};
-        QStringList visited{focusedName()};
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << focusedName();
-        }
-        QCOMPARE(visited, order);
+        QCOMPARE(session->tabWalk(int(order.size()) - 1), order);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(focusedName(), QStringLiteral("optTolerance1"));
+        QCOMPARE(session->focusName(), QStringLiteral("optTolerance1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(focusedName(), QStringLiteral("optTolerance2"));
+        QCOMPARE(session->focusName(), QStringLiteral("optTolerance2"));
     }
 
     void accessKeyCalculates()
@@ -327,20 +277,10 @@ private slots:
 
     void theDrawnResistorIsOneBodyWithTwoLeads()
     {
-        auto rect = [this](const char *name) { return screen->control<QWidget>(name)->geometry(); };
-        const QRect bands[] = {
-            rect("shpBand1"), rect("shpBand2"), rect("shpBand3"), rect("shpBand4")};
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(bands[i + 1].top(), bands[i].top());
-            QCOMPARE(bands[i + 1].left(), bands[i].right()); // each overlaps the next by a pixel
-        }
-        const QRect left = rect("Shape5"), right = rect("Shape6");
-        QCOMPARE(left.right(), bands[0].left());
-        QCOMPARE(right.left(), bands[3].right());
-        for (const QRect &lead : {left, right})
-            QVERIFY(std::abs(lead.center().y() - bands[0].center().y()) <= 1);
-        QCOMPARE(paintedColor(screen, "Shape5"), kBrown);
-        QCOMPARE(paintedColor(screen, "Shape6"), kBrown);
+        expectOneBodyWithTwoLeads(
+            screen, {"shpBand1", "shpBand2", "shpBand3", "shpBand4"}, "Shape5", "Shape6");
+        if (QTest::currentTestFailed())
+            return;
         // The options sit on their light red rectangle.
         const QImage image = screen->grab().toImage();
         QWidget *opt = option(1);
@@ -388,28 +328,25 @@ private slots:
     {
         QFETCH(QStringList, bands);
         QFETCH(QString, value);
-        session->click({"cmdResistorMenu", "cmdResistorValueForm"});
+        QVERIFY(session->follow({"cmdResistorMenu", "cmdResistorValueForm"}));
         auto *colorScreen = static_cast<frmResistorColor *>(session->shown());
         QCOMPARE(session->shownName(), QStringLiteral("frmResistorColor"));
-        QVERIFY(QTest::qWaitForWindowActive(colorScreen));
         for (int i = 0; i < 4; ++i) {
             QComboBox *combo = colorScreen->control<QComboBox>("cboColor" + std::to_string(i + 1));
             QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
             typeInto(combo->lineEdit(), bands[i]);
         }
-        session->click({"cmdCalculate"});
+        session->click("cmdCalculate");
         const QString resistance = colorScreen->control<QLineEdit>("txtResistor")->text();
         QCOMPARE(resistance, value + " Ohms");
-        Colors painted;
-        for (const char *name : {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"})
-            painted.append(paintedColor(colorScreen, name));
+        const Colors painted = bandsPainted(
+            colorScreen, {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"});
 
-        session->click({"cmdResistorMenu", "cmdResistorColorCodeForm"});
+        QVERIFY(session->follow({"cmdResistorMenu", "cmdResistorColorCodeForm"}));
         QCOMPARE(session->shown(), screen);
-        QVERIFY(QTest::qWaitForWindowActive(screen));
         calculate(resistance.chopped(5), bands[3] == "Gold" ? 1 : 2);
         QCOMPARE(bandsShown(), painted);
-        QVERIFY(session->reports.isEmpty());
+        QVERIFY(session->faults.isEmpty());
     }
 };
 

@@ -1,10 +1,7 @@
 // The main menu, the three sub-menus and the notice: start-up, every move among them, Quit.
 #include "controls.h"
-#include "menu_screens.h"
 #include "navigation.h"
-#include "runtime.h"
-#include "screen.h"
-#include "screen_registry.h"
+#include "screen_session.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -17,32 +14,9 @@ class MenusTest : public QObject
     Q_OBJECT
 
 private:
-    ScreenRegistry *registry = nullptr;
-    int ends = 0;
+    std::unique_ptr<ScreenSession> session;
 
-    // The one visible screen; fails the test when there is not exactly one.
-    Screen *shown()
-    {
-        Screen *visible = nullptr;
-        for (Screen *s : registry->builtScreens()) {
-            if (s->isVisible()) {
-                if (visible)
-                    return nullptr;
-                visible = s;
-            }
-        }
-        return visible;
-    }
-    QAbstractButton *button(const char *name) { return shown()->control<QAbstractButton>(name); }
-
-    // Goes down a path of buttons from the main menu by mouse.
-    void follow(const QStringList &path)
-    {
-        for (const QString &name : path)
-            QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
-        QVERIFY(shown());
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
-    }
+    QAbstractButton *button(const char *name) { return session->get<QAbstractButton>(name); }
 
     // One row per menu screen, with the buttons that lead there from the main menu.
     static void addMenuScreenRows()
@@ -55,55 +29,23 @@ private:
         QTest::newRow("frmTimerMenu") << QStringList{"cmdTimerMenu"};
     }
 
-    enum class Way { Mouse, TabAndSpace, TabAndEnter, AccessKey };
-
-    void press(const char *name, Way way)
-    {
-        Screen *screen = shown();
-        QAbstractButton *target = screen->control<QAbstractButton>(name);
-        switch (way) {
-        case Way::Mouse:
-            QTest::mouseClick(target, Qt::LeftButton);
-            return;
-        case Way::AccessKey: {
-            const QKeySequence key = QKeySequence::mnemonic(target->text());
-            QVERIFY2(!key.isEmpty(), name);
-            QTest::keyClick(screen, key[0].key(), key[0].keyboardModifiers());
-            return;
-        }
-        case Way::TabAndSpace:
-        case Way::TabAndEnter:
-            for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), target);
-            QTest::keyClick(target, way == Way::TabAndSpace ? Qt::Key_Space : Qt::Key_Return);
-            return;
-        }
-    }
+    using Way = ScreenSession::Press;
 
 private slots:
-    void initTestCase()
-    {
-        shell::init();
-        rt::setEndAction([this] { ++ends; });
-    }
+    void initTestCase() { shell::init(); }
 
     void init()
     {
-        ends = 0;
-        rt::resetEnded();
-        registry = new ScreenRegistry;
-        addMenuScreens(*registry);
-        start(*registry, "frmMainMenu");
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        session = std::make_unique<ScreenSession>(); // the menu screens alone
+        QVERIFY(session->waitUntilActive());
     }
 
-    void cleanup() { delete registry; }
+    void cleanup() { session.reset(); }
 
     void startUpShowsOnlyTheMainMenuCentred()
     {
-        QCOMPARE(registry->builtScreens().size(), std::size_t(1));
-        Screen *main = shown();
+        QCOMPARE(session->registry().builtScreens().size(), std::size_t(1));
+        Screen *main = session->shown();
         QVERIFY(main);
         QCOMPARE(main->name(), std::string_view("frmMainMenu"));
         QCOMPARE(main->windowTitle(), QStringLiteral("Ohmworks Programs"));
@@ -116,8 +58,8 @@ private slots:
     void enterRightAfterStartOpensTheResistorMenu()
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(shown());
-        QCOMPARE(shown()->name(), std::string_view("frmResistorMenu"));
+        QVERIFY(session->shown());
+        QCOMPARE(session->shown()->name(), std::string_view("frmResistorMenu"));
     }
 
     void everyMoveAmongTheMenus_data()
@@ -162,29 +104,29 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, caption);
         QFETCH(int, way);
-        follow(path);
-        Screen *from = shown();
+        QVERIFY(session->follow(path));
+        Screen *from = session->shown();
         QVERIFY(from);
-        QVERIFY(QTest::qWaitForWindowActive(from));
-        press(button.toLatin1().constData(), Way(way));
-        Screen *to = shown();
+        QVERIFY(session->waitUntilActive());
+        QVERIFY2(session->press(button.toStdString(), Way(way)), qPrintable(button));
+        Screen *to = session->shown();
         QVERIFY2(to, "exactly one screen is visible");
         QCOMPARE(QString::fromLatin1(to->name()), target);
         QCOMPARE(to->windowTitle(), caption);
         QVERIFY(!from->isVisible());
-        QCOMPARE(registry->built(from->name()), from); // hidden, not destroyed
+        QCOMPARE(session->registry().built(from->name()), from); // hidden, not destroyed
     }
 
     void returningShowsTheSameInstanceUnchanged()
     {
-        Screen *main = shown();
-        follow({"cmdInterface"});
-        Screen *notice = shown();
-        follow({"cmMainMenu"});
-        QCOMPARE(shown(), main);
-        follow({"cmdInterface"});
-        QCOMPARE(shown(), notice);
-        QCOMPARE(registry->builtScreens().size(), std::size_t(2));
+        Screen *main = session->shown();
+        QVERIFY(session->follow({"cmdInterface"}));
+        Screen *notice = session->shown();
+        QVERIFY(session->follow({"cmMainMenu"}));
+        QCOMPARE(session->shown(), main);
+        QVERIFY(session->follow({"cmdInterface"}));
+        QCOMPARE(session->shown(), notice);
+        QCOMPARE(session->registry().builtScreens().size(), std::size_t(2));
     }
 
     void programButtonsWithoutAScreenYetDoNothing_data()
@@ -206,10 +148,10 @@ private slots:
     {
         QFETCH(QStringList, path);
         QFETCH(QString, button);
-        follow(path);
-        Screen *before = shown();
-        press(button.toLatin1().constData(), Way::Mouse);
-        QCOMPARE(shown(), before);
+        QVERIFY(session->follow(path));
+        Screen *before = session->shown();
+        QVERIFY2(session->press(button.toStdString(), Way::Mouse), qPrintable(button));
+        QCOMPARE(session->shown(), before);
     }
 
     void accessKeysAreShownWithoutTheAmpersand()
@@ -218,7 +160,7 @@ private slots:
             return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         };
         QCOMPARE(name(button("cmdTimerMenu")), QStringLiteral("555 Programs"));
-        follow({"cmdResistorMenu"});
+        QVERIFY(session->follow({"cmdResistorMenu"}));
         QCOMPARE(name(button("cmdMainMenu")), QStringLiteral("MainMenu"));
         // The large buttons have no access key at all.
         QVERIFY(QKeySequence::mnemonic(button("cmdResistorValueForm")->text()).isEmpty());
@@ -229,24 +171,8 @@ private slots:
     void noCaptionIsCut()
     {
         QFETCH(QStringList, path);
-        follow(path);
-        for (QWidget *w : shown()->findChildren<QWidget *>()) {
-            QString text;
-            QRect room = w->rect();
-            int flags = Qt::TextWordWrap;
-            if (auto *b = dynamic_cast<CommandButton *>(w)) {
-                text = b->text();
-                room = room.adjusted(3, 3, -3, -3);
-                flags |= Qt::AlignCenter | Qt::TextShowMnemonic;
-            } else if (auto *l = qobject_cast<QLabel *>(w)) {
-                text = l->text();
-                flags |= int(l->alignment());
-            } else {
-                continue;
-            }
-            const QRect needed = QFontMetrics(w->font()).boundingRect(room, flags, text);
-            QVERIFY2(room.contains(needed), qPrintable(w->objectName() + ": " + text));
-        }
+        QVERIFY(session->follow(path));
+        QCOMPARE(cutCaptions(session->shown()), QStringList());
     }
 
     void theSchematicTileFillsEveryMenuScreen_data() { addMenuScreenRows(); }
@@ -254,8 +180,8 @@ private slots:
     void theSchematicTileFillsEveryMenuScreen()
     {
         QFETCH(QStringList, path);
-        follow(path);
-        const QImage image = shown()->grab().toImage();
+        QVERIFY(session->follow(path));
+        const QImage image = session->shown()->grab().toImage();
         int ground = 0, green = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -271,8 +197,8 @@ private slots:
 
     void theNoticeEndsWithTheMakersAddress()
     {
-        follow({"cmdInterface"});
-        const QString notice = shown()->control<QLabel>("Label1")->text();
+        QVERIFY(session->follow({"cmdInterface"}));
+        const QString notice = session->shown()->control<QLabel>("Label1")->text();
         QCOMPARE(notice,
             QStringLiteral("The Computer Interface Program is not complete. Please "
                            "check back to Ohmworks web site for furthur updates. "
@@ -284,21 +210,21 @@ private slots:
     void quitEndsTheProgramFromEveryScreen()
     {
         QFETCH(QStringList, path);
-        follow(path);
-        Screen *here = shown();
+        QVERIFY(session->follow(path));
+        Screen *here = session->shown();
         QTest::keyClick(here, Qt::Key_Q, Qt::AltModifier);
-        QCOMPARE(ends, 1);
+        QCOMPARE(session->ends, 1);
         // Once ended, no further handler runs.
-        follow({});
+        QVERIFY(session->follow({}));
         QTest::mouseClick(here->findChildren<CommandButton *>().first(), Qt::LeftButton);
-        QCOMPARE(shown(), here);
+        QCOMPARE(session->shown(), here);
     }
 
     void closingAWindowEndsTheProgramAsQuitDoes()
     {
-        follow({"cmdTimerMenu"});
-        shown()->close();
-        QCOMPARE(ends, 1);
+        QVERIFY(session->follow({"cmdTimerMenu"}));
+        session->shown()->close();
+        QCOMPARE(session->ends, 1);
     }
 };
 
