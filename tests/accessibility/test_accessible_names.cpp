@@ -310,6 +310,29 @@ private slots:
         screen.hide();
     }
 
+    // A screen reader selects an option with its toggle action: the screen is set up as by a
+    // click, with the formula written, the computed quantity's box hidden and the focus moved.
+    void anOptionSelectedByItsActionRaisesClick()
+    {
+        Screen &screen = shownScreen("frmOhms");
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *voltage = screen.control<QAbstractButton>("optVoltage");
+        QAccessibleActionInterface *action =
+            QAccessible::queryAccessibleInterface(voltage)->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(voltage->isChecked());
+        QCOMPARE(screen.control<QLineEdit>("txtFormula")->text(), QStringLiteral("V= I * R"));
+        QVERIFY(screen.control<QLineEdit>("txtVoltage")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), screen.control<QWidget>("txtCurrent"));
+        // Toggling the selected option again leaves it selected.
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(voltage->isChecked());
+        QTest::mouseClick(screen.control<QAbstractButton>("cmdMainMenu"), Qt::LeftButton);
+        registry.get("frmMainMenu").hide();
+    }
+
     // A box's value is what it shows, typed or written by a handler.
     void aBoxReportsWhatItShows()
     {
