@@ -91,7 +91,9 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, caption);
         Screen &s = registry.get(screen.toStdString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(&s)->text(QAccessible::Name), caption);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&s);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), caption);
     }
 
     void controlsAreNamed_data()
