@@ -295,7 +295,7 @@ private slots:
     }
 
     // Qt names an editable list by its text once it has one; the prompt stays its description.
-    void aListKeepsItsPromptAsDescriptionWhatEverItShows()
+    void aListKeepsItsPromptAsDescriptionWhateverItShows()
     {
         Screen &screen = shownScreen("frmResistorColor");
         auto *list = screen.control<QComboBox>("cboColor1");
