@@ -174,6 +174,30 @@ def inverting_amplifier(program, menu):
     return program.window("Ohmworks Programs")
 
 
+def astable_timer(program, menu):
+    act(program.control(menu, "push button", "555 Programs"), "Press")
+    timer_menu = program.window("555 Timer Menu ")
+    act(program.control(timer_menu, "push button", "555 Astable Program"), "Press")
+    timer = program.window("555 Astable Timer Program")
+    c1 = program.control(timer, "text", "Enter C1 Value in uf.")
+    # The screen puts the focus into C1; the tooltip is the description.
+    poll("the focus in C1", lambda: c1.get_state_set().contains(Atspi.StateType.FOCUSED))
+    expect("C1 description", c1.get_description(), "Enter C1 value in microfarads.")
+    Atspi.EditableText.set_text_contents(c1, "10")
+    Atspi.EditableText.set_text_contents(
+        program.control(timer, "text", "Enter R1 Value in Ohms"), "1000")
+    Atspi.EditableText.set_text_contents(
+        program.control(timer, "text", "Enter R2 Value in Ohms"), "1000")
+    act(program.control(timer, "push button", "Calculate  T1, T2 and Frequency Values"), "Press")
+    for unit, shown in (("T1 in Seconds", "1.39E-02"), ("T2 in Seconds", "6.93E-03"),
+                        ("Frequency Hz.", "7.20E+01")):
+        box = program.control(timer, "text", unit)
+        wait_for_text(box, shown)
+        expect(unit, text_of(box), shown)
+    act(program.control(timer, "push button", "Main Menu"), "Press")
+    return program.window("Ohmworks Programs")
+
+
 def colour_bands(program, menu):
     act(program.control(menu, "push button", "Resistor Program"), "Press")
     resistor_menu = program.window("Resistor Program ")
@@ -207,6 +231,7 @@ def main():
         expect("main menu role", menu.get_role_name(), "frame")
         menu = ohms_law(program, menu)
         menu = inverting_amplifier(program, menu)
+        menu = astable_timer(program, menu)
         menu = colour_bands(program, menu)
         program.quit(menu)
     except Failure as failure:
