@@ -175,8 +175,8 @@ constexpr bool wellFormed(std::span<const ControlSpec> controls)
             if (!found)
                 return false;
         }
-        // A box is named by the caption of a control of the same screen, by its tooltip, or,
-        // where neither exists, by a name of its own; never by two of them at once.
+        // A box is named by the caption of another control of the same screen, or by its
+        // tooltip, or, only where it has neither, by a name of its own.
         const bool box = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
         if (!c.labelledBy.empty()) {
             if (!box || !c.accessibleName.empty() || c.labelledBy == c.name)

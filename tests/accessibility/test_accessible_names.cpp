@@ -13,6 +13,46 @@
 
 using namespace shell;
 
+namespace {
+
+// A table names each box for a screen reader through a control of its own that has a caption.
+// clang-format off
+constexpr ControlSpec kPrompt{.name = "Label1", .kind = Kind::Label, .caption = "Enter R1"};
+constexpr ControlSpec kBlank{.name = "Label2", .kind = Kind::Label};
+constexpr ControlSpec kButton{.name = "cmdGo", .kind = Kind::CommandButton, .caption = "&Go",
+                              .tabIndex = 1};
+constexpr ControlSpec kByPrompt[] = {kPrompt,
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .labelledBy = "Label1"}};
+constexpr ControlSpec kByButton[] = {kButton,
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .labelledBy = "cmdGo"}};
+constexpr ControlSpec kByTooltip[] = {
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .toolTipText = "R1 in ohms."}};
+constexpr ControlSpec kUnnamed[] = {kPrompt, {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0}};
+constexpr ControlSpec kUnnamedList[] = {{.name = "cboColor1", .kind = Kind::ComboBox, .tabIndex = 0}};
+constexpr ControlSpec kByMissing[] = {kPrompt,
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .labelledBy = "Label9"}};
+constexpr ControlSpec kByCaptionless[] = {kBlank,
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .labelledBy = "Label2"}};
+constexpr ControlSpec kBySelf[] = {
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .labelledBy = "txtR1"}};
+constexpr ControlSpec kTwoNames[] = {kPrompt,
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .labelledBy = "Label1",
+     .accessibleName = "R1"}};
+constexpr ControlSpec kOwnNameAndTooltip[] = {
+    {.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0, .toolTipText = "R1 in ohms.",
+     .accessibleName = "R1"}};
+constexpr ControlSpec kLabelledButton[] = {kPrompt,
+    {.name = "cmdGo", .kind = Kind::CommandButton, .caption = "&Go", .tabIndex = 0,
+     .labelledBy = "Label1"}};
+// clang-format on
+static_assert(wellFormed(kByPrompt) && wellFormed(kByButton) && wellFormed(kByTooltip));
+static_assert(!wellFormed(kUnnamed) && !wellFormed(kUnnamedList));
+static_assert(!wellFormed(kByMissing) && !wellFormed(kByCaptionless) && !wellFormed(kBySelf));
+static_assert(!wellFormed(kTwoNames) && !wellFormed(kOwnNameAndTooltip));
+static_assert(!wellFormed(kLabelledButton)); // a button has its caption
+
+} // namespace
+
 class AccessibleNamesTest : public QObject
 {
     Q_OBJECT
