@@ -85,6 +85,17 @@ class Program:
 
         return poll(f"the window {title!r}", attempt)
 
+    def message_box(self):
+        def attempt():
+            self.app.clear_cache()
+            for i in range(self.app.get_child_count()):
+                w = self.app.get_child_at_index(i)
+                if w is not None and showing(w) and w.get_role_name() in ("alert", "dialog"):
+                    return w
+            return None
+
+        return poll("a message box", attempt)
+
     def control(self, window, role, name, shown=True):
         def attempt():
             window.clear_cache()
@@ -150,6 +161,18 @@ def ohms_law(program, menu):
     answer = program.control(ohms, "text", "Answer")
     wait_for_text(answer, "1.00E+01")
     expect("Ohm's law answer", text_of(answer), "1.00E+01")
+    # A fault is told in a message box that a screen reader reads; the answer stays.
+    act(program.control(ohms, "radio button", "Current"), "Toggle")
+    wait_for_text(program.control(ohms, "text", "Formula"), "I = V / R")
+    Atspi.EditableText.set_text_contents(program.control(ohms, "text", "Voltage"), "5")
+    Atspi.EditableText.set_text_contents(resistance, "")
+    act(program.control(ohms, "push button", "Calculate"), "Press")
+    box = program.message_box()
+    expect("fault message", program.control(box, "label", "Division by zero").get_name(),
+           "Division by zero")
+    act(program.control(box, "push button", "OK"), "Press")
+    poll("the message box to close", lambda: not showing(box))
+    expect("answer after the fault", text_of(answer), "1.00E+01")
     act(program.control(ohms, "push button", "Main Menu"), "Press")
     return program.window("Ohmworks Programs")
 
