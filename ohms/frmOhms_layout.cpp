@@ -16,7 +16,9 @@ constexpr ColorRef kDarkGrey{0x00404040};
 constexpr ColorRef kBlue{0x00FF0000};
 
 // The options and the input boxes sit in Frame1: their positions count from its corner. The
-// formula box centres its text; every other box keeps the left alignment.
+// formula box centres its text; every other box keeps the left alignment. A screen reader calls
+// each input box by the option on its row, the Answer box by its caption, and the formula box,
+// which no caption names, "Formula".
 // clang-format off
 constexpr ControlSpec kControls[] = {
     {.name = "Label1",        .kind = Kind::Label,         .caption = "Voltage = Current * Resistance",
@@ -27,13 +29,14 @@ constexpr ControlSpec kControls[] = {
      .foreColor = kRed, .font = &kHeadingFont, .alignment = Alignment::Center},
     {.name = "txtFormula",    .kind = Kind::TextBox,
      .left = 2160, .top = 1440, .width = 1815, .height = 480, .tabIndex = 2,
-     .backColor = kPink, .font = &kFormulaFont, .alignment = Alignment::Center},
+     .backColor = kPink, .font = &kFormulaFont, .alignment = Alignment::Center,
+     .accessibleName = "Formula"},
     {.name = "Frame1",        .kind = Kind::Frame,         .caption = "Calculate What?",
      .left = 240,  .top = 2160, .width = 3855, .height = 2535, .tabIndex = 3,
      .foreColor = kBlue, .backColor = kDarkGrey, .font = &kAnswerFont},
     {.name = "txtAnswer",     .kind = Kind::TextBox,
      .left = 4200, .top = 2520, .width = 1695, .height = 375, .tabIndex = 4,
-     .font = &kAnswerFont},
+     .font = &kAnswerFont, .labelledBy = "Label3"},
     {.name = "Label3",        .kind = Kind::Label,         .caption = "Answer",
      .left = 4440, .top = 2160, .width = 1335, .height = 375, .tabIndex = 5,
      .foreColor = kLightYellow, .font = &kAnswerFont, .alignment = Alignment::Center},
@@ -59,13 +62,17 @@ constexpr ControlSpec kControls[] = {
      .left = 240,  .top = 1920, .width = 1335, .height = 255, .tabIndex = 12,
      .backColor = kButtonFace, .font = &kFont},
     {.name = "txtVoltage",    .kind = Kind::TextBox,       .container = "Frame1",
-     .left = 2040, .top = 480,  .width = 1455, .height = 285, .tabIndex = 13, .font = &kFont},
+     .left = 2040, .top = 480,  .width = 1455, .height = 285, .tabIndex = 13, .font = &kFont,
+     .labelledBy = "optVoltage"},
     {.name = "txtCurrent",    .kind = Kind::TextBox,       .container = "Frame1",
-     .left = 2040, .top = 930,  .width = 1455, .height = 285, .tabIndex = 14, .font = &kFont},
+     .left = 2040, .top = 930,  .width = 1455, .height = 285, .tabIndex = 14, .font = &kFont,
+     .labelledBy = "optCurrent"},
     {.name = "txtResistance", .kind = Kind::TextBox,       .container = "Frame1",
-     .left = 2040, .top = 1440, .width = 1455, .height = 285, .tabIndex = 15, .font = &kFont},
+     .left = 2040, .top = 1440, .width = 1455, .height = 285, .tabIndex = 15, .font = &kFont,
+     .labelledBy = "optResistance"},
     {.name = "txtPower",      .kind = Kind::TextBox,       .container = "Frame1",
-     .left = 2040, .top = 1920, .width = 1455, .height = 285, .tabIndex = 16, .font = &kFont},
+     .left = 2040, .top = 1920, .width = 1455, .height = 285, .tabIndex = 16, .font = &kFont,
+     .labelledBy = "optPower"},
 };
 static_assert(wellFormed(kControls));
 } // namespace

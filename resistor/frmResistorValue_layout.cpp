@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "txtResistor",     .kind = Kind::TextBox,
      .left = 1200, .top = 720,  .width = 2775, .height = 420, .tabIndex = 1,
      .backColor = kWhite, .font = &kValueFont,
-     .toolTipText = "Enter value of resistor to find color bands."},
+     .toolTipText = "Enter value of resistor to find color bands.", .labelledBy = "Label1"},
     {.name = "cmdCalculate",    .kind = Kind::CommandButton, .caption = "&Calculate",
      .left = 2040, .top = 2880, .width = 1215, .height = 495, .tabIndex = 2,
      .backColor = kButtonFace, .toolTipText = "Click to see Color Code",

@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace shell {
 
@@ -161,11 +163,32 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButt
     // The rectangle is filled from the Window role, where the builder puts BackColor; a button
     // would otherwise fill it from the Button role.
     setBackgroundRole(QPalette::Window);
+    // A screen reader selects an option with its toggle action, which checks the button without
+    // clicking it; the selection then raises Click as a click does, once the group has let go
+    // of the option selected before.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && std::exchange(m_selectedFromOutside, false))
+            emit clicked(true);
+    });
+}
+
+void OptionButton::nextCheckState()
+{
+    const QScopedValueRollback clicking(m_clicking, true);
+    QRadioButton::nextCheckState();
+}
+
+void OptionButton::checkStateSet()
+{
+    // Whenever the mark changes: by a click, by setValue, or from outside.
+    QRadioButton::checkStateSet();
+    m_selectedFromOutside = isChecked() && !m_clicking && !m_writingValue;
 }
 
 void OptionButton::setValue(short value)
 {
     const QSignalBlocker quiet(this);
+    const QScopedValueRollback writing(m_writingValue, true);
     if (value == 0) {
         // An auto-exclusive radio button refuses to be unchecked while it is the group's
         // checked one; leaving the group for the moment lets the mark go.

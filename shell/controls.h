@@ -56,10 +56,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
+    void nextCheckState() override;
+    void checkStateSet() override;
 
 private:
     /** The next option of the same container in tab order, going round at the ends. */
     OptionButton *neighbour(bool forward) const;
+
+    bool m_clicking = false;
+    bool m_writingValue = false;
+    bool m_selectedFromOutside = false;
 };
 
 /** Frame: an etched rectangle with its caption set into the top edge, filled in BackColor. */

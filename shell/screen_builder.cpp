@@ -3,12 +3,14 @@
 
 #include "controls.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace shell {
 
@@ -17,6 +19,18 @@ namespace {
 QString text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// A caption as it is spoken: the "&" that marks the access key dropped, "&&" read as "&".
+QString withoutAccessKeyMark(std::string_view caption)
+{
+    std::string spoken;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        spoken += caption[i];
+    }
+    return text(spoken);
 }
 
 QRect pixels(const ControlSpec &c)
@@ -143,10 +157,56 @@ QWidget *make(const ControlSpec &c, QWidget *parent)
     return nullptr;
 }
 
+// Text boxes and combo boxes have no caption of their own: they take the name a screen reader
+// speaks from the control their table names, else from a name of their own, else from their
+// tooltip. A label that names a box becomes its buddy, so the box is also "labelled by" it.
+// Qt names a combo box by its current text, so a list gets its name as its description too.
+void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const ControlSpec> controls,
+    const std::vector<QWidget *> &widgets)
+{
+    QString name;
+    if (!c.labelledBy.empty()) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].name != c.labelledBy)
+                continue;
+            name = withoutAccessKeyMark(controls[i].caption);
+            auto *label = qobject_cast<QLabel *>(widgets[i]);
+            if (label && label->parentWidget() == w->parentWidget())
+                label->setBuddy(w);
+        }
+    } else if (!c.accessibleName.empty()) {
+        name = text(c.accessibleName);
+    } else {
+        name = text(c.toolTipText);
+    }
+    if (name.isEmpty())
+        return;
+    w->setAccessibleName(name);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setAccessibleDescription(name);
+        combo->lineEdit()->setAccessibleName(name);
+    }
+}
+
+// Qt reports a plain top-level widget as a client area; a screen is a window to a screen reader,
+// named by its caption.
+QAccessibleInterface *screenAsWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
 {
+    static const bool windowsForScreenReaders = [] {
+        QAccessible::installFactory(screenAsWindow);
+        return true;
+    }();
+    (void)windowsForScreenReaders;
     const std::span<const ControlSpec> controls = layout.controls;
     const FontSpec screenFont = layout.font ? *layout.font : FontSpec{};
     std::vector<QWidget *> widgets(controls.size(), nullptr);
@@ -179,6 +239,11 @@ BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].kind != Kind::Frame)
             buildOne(i);
+    }
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == Kind::TextBox || controls[i].kind == Kind::ComboBox)
+            nameForScreenReaders(controls[i], widgets[i], controls, widgets);
     }
 
     // Stacking: the surface kinds stay underneath, the others are raised above them.

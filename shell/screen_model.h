@@ -82,6 +82,14 @@ struct ControlSpec
     BackStyle backStyle = BackStyle::Transparent;
     ButtonStyle style = ButtonStyle::Standard;
     std::span<const std::string_view> list = {}; ///< combo boxes: the drop-down items
+    /**
+     * Text boxes and combo boxes: the control whose caption tells a screen reader what this one
+     * is (the label that prompts it, the unit label of a result, the button that fills it).
+     * Empty: the tooltip names the box.
+     */
+    std::string_view labelledBy = {};
+    /** What a screen reader calls a box that no caption or tooltip of its screen names. */
+    std::string_view accessibleName = {};
 };
 
 /** A background picture: an asset drawn from the top-left corner, `repeat` times across and down. */
@@ -119,7 +127,10 @@ constexpr bool takesFocus(Kind kind)
         || kind == Kind::ComboBox;
 }
 
-/** Checks a control table without building it: unique names and tab indices, prefixes by kind. */
+/**
+ * Checks a control table without building it: unique names and tab indices, prefixes by kind,
+ * containers that are frames, and a name for a screen reader on every text box and combo box.
+ */
 constexpr bool wellFormed(std::span<const ControlSpec> controls)
 {
     auto prefixed = [](std::string_view name, std::string_view prefix) {
@@ -163,6 +174,27 @@ constexpr bool wellFormed(std::span<const ControlSpec> controls)
                 found = found || (f.kind == Kind::Frame && f.name == c.container);
             if (!found)
                 return false;
+        }
+        // A box is named by the caption of another control of the same screen, or by its
+        // tooltip, or, only where it has neither, by a name of its own.
+        const bool box = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
+        if (!c.labelledBy.empty()) {
+            if (!box || !c.accessibleName.empty() || c.labelledBy == c.name)
+                return false;
+            bool found = false;
+            for (const ControlSpec &l : controls) {
+                found = found
+                    || (l.name == c.labelledBy && !l.caption.empty()
+                        && (l.kind == Kind::Label || l.kind == Kind::CommandButton
+                            || l.kind == Kind::OptionButton));
+            }
+            if (!found)
+                return false;
+        } else if (!c.accessibleName.empty()) {
+            if (!box || !c.toolTipText.empty())
+                return false;
+        } else if (box && c.toolTipText.empty()) {
+            return false;
         }
     }
     return true;
