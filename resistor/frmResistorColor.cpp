@@ -2,6 +2,7 @@
 // zeros; nothing is computed, so nothing here can fail.
 #include "frmResistorColor.h"
 
+#include "band_swatch.h"
 #include "color_tables.h"
 #include "navigation.h"
 #include "runtime.h"
@@ -38,24 +39,24 @@ void frmResistorColor::cmdCalculate_Click()
     // First band: Black contributes no digit, so a value never starts with "0" from it.
     if (const BandColor *band = findBandColor(t1)) {
         strDigit1 = band->digit == 0 ? QString() : rt::integerText(band->digit);
-        imgResistor1->setBackColor(band->color);
+        paintBand(imgResistor1, *band);
     }
     // Second band: every colour gives its digit, Black "0".
     if (const BandColor *band = findBandColor(t2)) {
         strDigit2 = rt::integerText(band->digit);
-        imgResistor2->setBackColor(band->color);
+        paintBand(imgResistor2, *band);
     }
     // Third band: as many zeros as the colour's digit.
     if (const BandColor *band = findBandColor(t3)) {
         strMultiplier = QString(band->digit, u'0');
-        imgResistor3->setBackColor(band->color);
+        paintBand(imgResistor3, *band);
     }
     txtResistor->setText(strDigit1 + strDigit2 + strMultiplier + QStringLiteral(" Ohms"));
 
     // Fourth band: only the tolerance colours count here.
     if (const ToleranceBand *band = findToleranceBand(t4)) {
         strTolerance = rt::integerText(band->tolerance);
-        imgResistor4->setBackColor(band->color);
+        paintBand(imgResistor4, *band);
     }
     txtTolerance->setText(strTolerance + QStringLiteral(" %"));
 }

@@ -2,6 +2,7 @@
 // first two characters are the digit bands and the count of the rest is the multiplier.
 #include "frmResistorValue.h"
 
+#include "band_swatch.h"
 #include "color_tables.h"
 #include "navigation.h"
 #include "runtime.h"
@@ -40,7 +41,7 @@ void frmResistorValue::cmdCalculate_Click()
     // First band: "1" to "9" only; there is no black first band, so "0" leaves it as it was.
     for (const BandColor &band : BandColorTable) {
         if (band.digit != 0 && strFirstDigit == rt::integerText(band.digit)) {
-            shpBand1->setBackColor(band.color);
+            paintBand(shpBand1, band);
             break;
         }
     }
@@ -48,22 +49,22 @@ void frmResistorValue::cmdCalculate_Click()
     // no character at all, is a type mismatch at the first comparison and stops here.
     for (const BandColor &band : BandColorTable) {
         if (rt::equalsWhole(strSecondDigit, band.digit)) {
-            shpBand2->setBackColor(band.color);
+            paintBand(shpBand2, band);
             break;
         }
     }
     // Third band: one zero for each further character, whatever it is; ten or more have no band.
     for (const BandColor &band : BandColorTable) {
         if (lngZeroCount == band.digit) {
-            shpBand3->setBackColor(band.color);
+            paintBand(shpBand3, band);
             break;
         }
     }
     // Fourth band: from the tolerance option; with neither selected it stays as it was.
     if (optTolerance1->value() == -1)
-        shpBand4->setBackColor(toleranceBandFor(5)->color);
+        paintBand(shpBand4, *toleranceBandFor(5));
     else if (optTolerance2->value() == -1)
-        shpBand4->setBackColor(toleranceBandFor(10)->color);
+        paintBand(shpBand4, *toleranceBandFor(10));
 }
 
 void frmResistorValue::cmdMainMenu_Click()
@@ -89,9 +90,9 @@ void frmResistorValue::resetScreen()
 {
     optTolerance1->setValue(0);
     optTolerance2->setValue(0);
-    shpBand1->setBackColor(shell::syscolor::WindowBackground);
-    shpBand2->setBackColor(shell::syscolor::WindowBackground);
-    shpBand3->setBackColor(shell::syscolor::WindowBackground);
-    shpBand4->setBackColor(shell::syscolor::WindowBackground);
+    clearBand(shpBand1);
+    clearBand(shpBand2);
+    clearBand(shpBand3);
+    clearBand(shpBand4);
     txtResistor->setText(QString());
 }

@@ -375,6 +375,42 @@ private slots:
         registry.get("frmMainMenu").hide();
     }
 
+    // The resistor screens give their answer as painted bands; a screen reader hears each
+    // band's colour name with its paint, and nothing once a leave button has cleared it.
+    void bandSwatchesNameTheirColour()
+    {
+        Screen &value = shownScreen("frmResistorValue");
+        QTest::keyClicks(value.control<QLineEdit>("txtResistor"), QStringLiteral("4700"));
+        QTest::mouseClick(value.control<QAbstractButton>("optTolerance2"), Qt::LeftButton);
+        QTest::mouseClick(value.control<QAbstractButton>("cmdCalculate"), Qt::LeftButton);
+        const auto bandNames = [&](Screen &screen, const char *prefix) {
+            QStringList names;
+            for (int band = 1; band <= 4; ++band) {
+                const QString swatch = QString::fromLatin1(prefix) + QString::number(band);
+                names << QAccessible::queryAccessibleInterface(
+                    screen.control<QWidget>(swatch.toStdString()))
+                             ->text(QAccessible::Name);
+            }
+            return names;
+        };
+        QCOMPARE(bandNames(value, "shpBand"), (QStringList{"Yellow", "Violet", "Red", "Sliver"}));
+        QTest::mouseClick(value.control<QAbstractButton>("cmdMainMenu"), Qt::LeftButton);
+        QCOMPARE(bandNames(value, "shpBand"), (QStringList{"", "", "", ""}));
+        registry.get("frmMainMenu").hide();
+
+        Screen &colour = shownScreen("frmResistorColor");
+        const char *picks[] = {"Brown", "Black", "Orange", "Gold"};
+        for (int band = 1; band <= 4; ++band) {
+            const std::string list = "cboColor" + std::to_string(band);
+            QTest::keyClicks(colour.control<QComboBox>(list), QString::fromLatin1(picks[band - 1]));
+        }
+        QTest::mouseClick(colour.control<QAbstractButton>("cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(
+            bandNames(colour, "imgResistor"), (QStringList{"Brown", "Black", "Orange", "Gold"}));
+        QTest::mouseClick(colour.control<QAbstractButton>("cmdMainMenu"), Qt::LeftButton);
+        registry.get("frmMainMenu").hide();
+    }
+
     // A box's value is what it shows, typed or written by a handler.
     void aBoxReportsWhatItShows()
     {

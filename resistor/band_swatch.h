@@ -1,0 +1,22 @@
+// Painting a band swatch. The band's colour name goes with its paint, so that a screen reader,
+// which cannot see the colour, says which band the swatch shows.
+#pragma once
+
+#include "controls.h"
+
+#include <QString>
+
+/** Fills the swatch with the band's colour and names it after the band ("Brown", "Gold"). */
+template <class Band>
+void paintBand(shell::Shape *swatch, const Band &band)
+{
+    swatch->setBackColor(band.color);
+    swatch->setAccessibleName(QString::fromLatin1(band.name.data(), qsizetype(band.name.size())));
+}
+
+/** Fills the swatch with the window background again: it shows no band. */
+inline void clearBand(shell::Shape *swatch)
+{
+    swatch->setBackColor(shell::syscolor::WindowBackground);
+    swatch->setAccessibleName(QString());
+}
