@@ -33,6 +33,9 @@ void withoutPopupNotes(QtMsgType type, const QMessageLogContext &context, const 
     testLog(type, context, text);
 }
 
+/** Stands in a row for the desktop's window-background colour, whatever it is. */
+const QColor kWindowBackground = QColor();
+
 using Entries = QList<std::pair<const char *, QString>>;
 
 /** One stop of the tour, reached from the main menu and left back to it. */
@@ -55,9 +58,6 @@ const QList<Stop> kTour = {
     {.path = {"cmdOhmsLaw"}, .screen = "frmOhms", .pick = "optVoltage",
      .typed = {{"txtCurrent", "2"}, {"txtResistance", "5"}}, .press = {"cmdCalculate"},
      .shown = {{"txtFormula", "V= I * R"}, {"txtAnswer", "1.00E+01"}}},
-    {.path = {"cmdOhmsLaw"}, .screen = "frmOhms", .pick = "optCurrent",
-     .typed = {{"txtVoltage", "1"}, {"txtResistance", "0"}}, .press = {"cmdCalculate"},
-     .shown = {{"txtAnswer", ""}}, .fault = "Division by zero"},
     {.path = {"cmdResistorMenu", "cmdResistorValueForm"}, .screen = "frmResistorColor",
      .typed = {{"cboColor1", "Yellow"}, {"cboColor2", "Violet"}, {"cboColor3", "Orange"},
                {"cboColor4", "Gold"}},
@@ -68,6 +68,12 @@ const QList<Stop> kTour = {
      .pick = "optTolerance1", .typed = {{"txtResistor", "4700"}}, .press = {"cmdCalculate"},
      .painted = {{"shpBand1", QColor(255, 255, 0)}, {"shpBand2", QColor(255, 0, 255)},
                  {"shpBand3", QColor(255, 0, 0)}, {"shpBand4", QColor(255, 192, 128)}}},
+    // The fault: a value of one character has no second digit. It does not hang on the
+    // floating-point flags, so it is the same under valgrind, which does not raise them.
+    {.path = {"cmdResistorMenu", "cmdResistorColorCodeForm"}, .screen = "frmResistorValue",
+     .typed = {{"txtResistor", "4"}}, .press = {"cmdCalculate"},
+     .painted = {{"shpBand1", QColor(255, 255, 0)}, {"shpBand2", kWindowBackground}},
+     .fault = "Type mismatch"},
     {.path = {"cmdOpampMenu", "cmdOpamp"}, .screen = "frmOpamp",
      .typed = {{"txtResistor1", "1000"}, {"txtResistor2", "10000"}},
      .press = {"cmdGain", "cmdR3"},
@@ -204,8 +210,11 @@ private slots:
                 const QImage image = screen->grab().toImage();
                 for (const auto &[name, colour] : stop.painted) {
                     QWidget *control = screen->control<QWidget>(name);
-                    QCOMPARE(
-                        image.pixelColor(control->mapTo(screen, control->rect().center())), colour);
+                    const QColor expected = colour.isValid()
+                        ? colour
+                        : QApplication::palette().color(QPalette::Active, QPalette::Base);
+                    QCOMPARE(image.pixelColor(control->mapTo(screen, control->rect().center())),
+                        expected);
                 }
             }
 
