@@ -6,6 +6,7 @@
 #include "screen_registry.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QStyleFactory>
 
 namespace shell {
@@ -16,6 +17,10 @@ void navigate(Screen &from, std::string_view target)
     if (!registry.knows(target))
         return;
     from.hide();
+    // A hidden screen keeps its contents, not its pixels: its window's paint buffer goes back
+    // to the system and is drawn afresh, whole, when the screen is shown again.
+    if (QBackingStore *pixels = from.backingStore())
+        pixels->resize(QSize(1, 1));
     Screen &to = registry.get(target);
     to.present(&from);
 }
