@@ -10,10 +10,24 @@
 
 namespace shell {
 
+namespace {
+
+QString cacheKey(const QString &path, qreal devicePixelRatio)
+{
+    return path + QLatin1Char('@') + QString::number(devicePixelRatio);
+}
+
+QString pathOf(std::string_view resource)
+{
+    return QString::fromUtf8(resource.data(), qsizetype(resource.size()));
+}
+
+} // namespace
+
 QPixmap picture(std::string_view resource, qreal devicePixelRatio)
 {
-    const QString path = QString::fromUtf8(resource.data(), qsizetype(resource.size()));
-    const QString key = path + QLatin1Char('@') + QString::number(devicePixelRatio);
+    const QString path = pathOf(resource);
+    const QString key = cacheKey(path, devicePixelRatio);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
@@ -31,6 +45,11 @@ QPixmap picture(std::string_view resource, qreal devicePixelRatio)
     cached = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, cached);
     return cached;
+}
+
+void releasePicture(std::string_view resource, qreal devicePixelRatio)
+{
+    QPixmapCache::remove(cacheKey(pathOf(resource), devicePixelRatio));
 }
 
 } // namespace shell
