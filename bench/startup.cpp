@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         floor.push_back(runOnce(argv[2]));
     }
     const double a = median(ours), b = median(floor);
-    std::printf("startup rounds %d ohmworks_ms %.2f minimal_ms %.2f ratio %.3f\n", rounds, a, b,
-        a / b);
+    std::printf(
+        "startup rounds %d ohmworks_ms %.2f minimal_ms %.2f ratio %.3f\n", rounds, a, b, a / b);
     return 0;
 }
