@@ -65,6 +65,34 @@ void BM_navigationStep(benchmark::State &state)
     }
 }
 
+// One step back to a built screen, as a user takes it after leaving: from the screen it was left
+// for, to it and painted. The way there (away) is not timed. Leaving gave the screen's paint
+// buffer back, and its picture when the other screen shows another, so both are drawn again.
+void BM_navigationBack(benchmark::State &state, const char *name, const char *away)
+{
+    shell::ScreenRegistry registry;
+    shell::addAllScreens(registry);
+    shell::Screen &screen = shell::start(registry, name);
+    benchmark::DoNotOptimize(screen.grab());
+    shell::Screen &other = registry.get(away);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shell::navigate(screen, away);
+        benchmark::DoNotOptimize(other.grab());
+        state.ResumeTiming();
+        shell::navigate(other, name);
+        benchmark::DoNotOptimize(screen.grab());
+    }
+}
+
+// Each screen with the screen its leave button goes to; the main menu with the notice.
+constexpr std::pair<const char *, const char *> kWayBack[] = {{"frmMainMenu", "frmFuture"},
+    {"frmFuture", "frmMainMenu"}, {"frmResistorMenu", "frmMainMenu"},
+    {"frmOpampMenu", "frmMainMenu"}, {"frmTimerMenu", "frmMainMenu"}, {"frmOhms", "frmMainMenu"},
+    {"frmResistorColor", "frmResistorMenu"}, {"frmResistorValue", "frmResistorMenu"},
+    {"frmOpamp", "frmOpampMenu"}, {"frmOpamp1", "frmOpampMenu"}, {"frmMonoTimer", "frmTimerMenu"},
+    {"frmAstableTimer", "frmTimerMenu"}};
+
 struct Calculation
 {
     const char *screen;
@@ -130,6 +158,11 @@ void registerBenchmarks()
     }
     benchmark::RegisterBenchmark("navigationStep", BM_navigationStep)
         ->Unit(benchmark::kMicrosecond);
+    for (const auto &[name, away] : kWayBack) {
+        benchmark::RegisterBenchmark(
+            (std::string("navigationBack/") + name).c_str(), BM_navigationBack, name, away)
+            ->Unit(benchmark::kMicrosecond);
+    }
     for (const Calculation &c : kCalculations) {
         benchmark::RegisterBenchmark(
             (std::string("calculate/") + c.screen).c_str(), BM_calculate, c)

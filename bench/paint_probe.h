@@ -1,5 +1,8 @@
 // Reports "painted" on stdout once a window has handled its first paint, then ends the process.
+// With `withMemory`, the line goes on with the resident set then: "painted VmRSS <KiB> ...".
 #pragma once
+
+#include "memory_probe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,7 +14,7 @@
 class PaintProbe : public QObject
 {
 public:
-    using QObject::QObject;
+    PaintProbe(QObject *parent, bool withMemory) : QObject(parent), m_withMemory(withMemory) { }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -21,9 +24,14 @@ protected:
             // Queued: runs once the paint has been handled and flushed.
             QMetaObject::invokeMethod(
                 qApp,
-                [] {
-                    std::fputs("painted\n", stdout);
-                    std::fflush(stdout);
+                [withMemory = m_withMemory] {
+                    if (withMemory) {
+                        std::fputs("painted ", stdout);
+                        printResidentSet();
+                    } else {
+                        std::fputs("painted\n", stdout);
+                        std::fflush(stdout);
+                    }
                     _exit(0);
                 },
                 Qt::QueuedConnection);
@@ -32,10 +40,11 @@ protected:
     }
 
 private:
+    bool m_withMemory;
     bool m_seen = false;
 };
 
-inline void reportFirstPaint(QObject *window)
+inline void reportFirstPaint(QObject *window, bool withMemory = false)
 {
-    window->installEventFilter(new PaintProbe(window));
+    window->installEventFilter(new PaintProbe(window, withMemory));
 }

@@ -1,4 +1,5 @@
-// Start-up probe: the floor, a minimal Qt Widgets program with one window of six buttons.
+// Start-up probe: the floor, a minimal Qt Widgets program with one window of six buttons. With
+// the argument "memory" it also reports its resident set once painted.
 #include "paint_probe.h"
 
 #include <QApplication>
@@ -15,6 +16,6 @@ int main(int argc, char *argv[])
         button->setGeometry(96, 72 + 56 * i, 153, 41);
     }
     window.show();
-    reportFirstPaint(&window);
+    reportFirstPaint(&window, argc > 1 && qstrcmp(argv[1], "memory") == 0);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // Start-up probe: the program's own start-up, which reports on stdout when the main menu has
-// been painted and ends there. Used by bench/startup to time exec until painted.
+// been painted and ends there. Used by bench/startup to time exec until painted; with the
+// argument "memory" it also reports its resident set then.
 #include "all_screens.h"
 #include "navigation.h"
 #include "screen.h"
@@ -16,6 +17,6 @@ int main(int argc, char *argv[])
     shell::ScreenRegistry registry;
     shell::addAllScreens(registry);
     shell::Screen &main = shell::start(registry, "frmMainMenu");
-    reportFirstPaint(&main);
+    reportFirstPaint(&main, argc > 1 && qstrcmp(argv[1], "memory") == 0);
     return QApplication::exec();
 }

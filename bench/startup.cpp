@@ -1,5 +1,6 @@
 // Times exec until the first window is painted, for Ohmworks and for a minimal Qt Widgets
-// program side by side in one run, alternating, and prints the medians and their ratio.
+// program side by side in one run, alternating, and prints the medians and their ratio on one
+// line: "startup rounds N ohmworks_ms A minimal_ms B ratio R".
 //   startup PROBE_OHMWORKS PROBE_MINIMAL [ROUNDS]
 #include <algorithm>
 #include <chrono>
@@ -64,8 +65,7 @@ int main(int argc, char *argv[])
         floor.push_back(runOnce(argv[2]));
     }
     const double a = median(ours), b = median(floor);
-    std::printf("| start-up, exec until painted (median of %d) | Ohmworks %.1f ms | minimal Qt "
-                "%.1f ms | ratio %.2f |\n",
-        rounds, a, b, a / b);
+    std::printf(
+        "startup rounds %d ohmworks_ms %.2f minimal_ms %.2f ratio %.3f\n", rounds, a, b, a / b);
     return 0;
 }

@@ -1,15 +1,42 @@
 // The navigation rule: hide the current screen, get the target (building it), show it.
 #include "navigation.h"
 
+#include "pictures.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QIcon>
 #include <QStyleFactory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace shell {
+
+namespace {
+
+// A hidden screen keeps its contents, not its pixels: its window's paint buffer goes back to the
+// system, and so does its rendered picture unless the next screen shows the same one. Both are
+// drawn afresh, whole, when the screen is shown again.
+void releasePixels(Screen &hidden, const Screen &next)
+{
+    if (QBackingStore *pixels = hidden.backingStore())
+        pixels->resize(QSize(1, 1));
+    const PictureSpec *picture = hidden.layout().picture;
+    const PictureSpec *nextPicture = next.layout().picture;
+    if (picture && !(nextPicture && nextPicture->resource == picture->resource))
+        releasePicture(picture->resource, hidden.devicePixelRatioF());
+#ifdef __GLIBC__
+    // The C library keeps freed blocks inside its heap resident until asked to give them back.
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 void navigate(Screen &from, std::string_view target)
 {
@@ -18,6 +45,7 @@ void navigate(Screen &from, std::string_view target)
         return;
     from.hide();
     Screen &to = registry.get(target);
+    releasePixels(from, to);
     to.present(&from);
 }
 

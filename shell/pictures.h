@@ -13,4 +13,7 @@ namespace shell {
  */
 QPixmap picture(std::string_view resource, qreal devicePixelRatio);
 
+/** Lets go of the rendered picture; the next picture() call renders it again. */
+void releasePicture(std::string_view resource, qreal devicePixelRatio);
+
 } // namespace shell
