@@ -363,6 +363,7 @@ private:
     std::map<QString, long long> m_faults;
     std::map<QString, long long> m_visits;
     long long m_quits = 0;
+    std::uint64_t m_fingerprint = 0xcbf29ce484222325ull;
     long long m_picks = 0;
     qint64 m_slowestNs = 0;
     QString m_slowest;
@@ -941,6 +942,12 @@ Outcome Walker::run()
             QStringLiteral("step %1 on %2: %3").arg(m_step).arg(nameOf(before), m_action));
         if (m_recent.size() > 12)
             m_recent.pop_front();
+        // The same seed walks the same way; the fingerprint of its events shows that it did.
+        for (const QChar c : m_recent.back())
+            m_fingerprint = (m_fingerprint ^ c.unicode()) * 0x100000001b3ull;
+        if (m_settings.progressEvery > 0 && m_step % m_settings.progressEvery == 0)
+            std::fprintf(stderr, "monkey: %lld of %lld events, %.0f s\n", m_step, m_settings.events,
+                double(clock.nsecsElapsed()) / 1e9);
         if (shell::Screen *now = shownScreen())
             ++m_visits[now->objectName()];
         if (ns > m_slowestNs) {
@@ -975,7 +982,10 @@ Outcome Walker::run()
     summary += QStringLiteral("slowest event: %1 ms, in %2\n")
                    .arg(double(m_slowestNs) / 1e6, 0, 'f', 1)
                    .arg(m_slowest);
-    summary += QStringLiteral("quits: %1, list picks: %2\n").arg(m_quits).arg(m_picks);
+    summary += QStringLiteral("quits: %1, list picks: %2, walk fingerprint %3\n")
+                   .arg(m_quits)
+                   .arg(m_picks)
+                   .arg(m_fingerprint, 16, 16, QLatin1Char('0'));
     for (const auto &[message, count] : m_faults)
         summary += QStringLiteral("message \"%1\": %2\n").arg(message).arg(count);
     for (const auto &[screen, count] : m_visits)

@@ -12,6 +12,7 @@ struct Settings
     std::uint64_t seed = 0;
     long long events = 0;
     int boundMs = 2000; // the longest any one event may take to be handled
+    long long progressEvery = 0; // a line on stderr every so many events; 0 for none
 };
 
 /**
