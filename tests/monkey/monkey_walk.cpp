@@ -301,6 +301,7 @@ private:
     }
 
     shell::Screen *shownScreen() const;
+    double heldMegabytes() const;
     std::vector<QWidget *> visibleControls(shell::Kind kind) const;
     void note(const QString &what);
     void ensureActive();
@@ -363,6 +364,7 @@ private:
     std::map<QString, long long> m_faults;
     std::map<QString, long long> m_visits;
     long long m_quits = 0;
+    long long m_activations = 0;
     std::uint64_t m_fingerprint = 0xcbf29ce484222325ull;
     long long m_picks = 0;
     qint64 m_slowestNs = 0;
@@ -376,6 +378,18 @@ shell::Screen *Walker::shownScreen() const
             return s;
     }
     return nullptr;
+}
+
+// The text in the shown screen's edit fields, in MiB of characters.
+double Walker::heldMegabytes() const
+{
+    shell::Screen *screen = shownScreen();
+    if (!screen)
+        return 0.0;
+    qsizetype characters = 0;
+    for (const QLineEdit *field : screen->findChildren<QLineEdit *>())
+        characters += field->text().size();
+    return double(characters) / double(1 << 20);
 }
 
 std::vector<QWidget *> Walker::visibleControls(shell::Kind kind) const
@@ -407,8 +421,11 @@ void Walker::ensureActive()
         return;
     shell::Screen *screen = shownScreen();
     if (screen && QApplication::activeWindow() != screen) {
+        // The activation comes back as a window-system event; no waiting on the clock, so the
+        // same seed makes the same walk.
         screen->activateWindow();
-        (void)QTest::qWaitForWindowActive(screen, 1000);
+        QCoreApplication::processEvents();
+        ++m_activations;
     }
 }
 
@@ -648,7 +665,9 @@ void Walker::pasteFromCorpus()
     // The long texts are rare: each one laid out by the edit field takes a good part of a second.
     const bool longText = oneIn(200);
     const QString &text = longText ? pick(m_corpus.pasted) : pick(m_corpus.typed);
-    const bool replace = oneIn(2);
+    // A long text replaces what is selected, the whole text, so that no field grows to many
+    // megabytes: each change to a field lays out all of its text again.
+    const bool replace = longText || oneIn(2);
     note(QStringLiteral("%1paste %2 into %3")
              .arg(replace ? "select all, " : "", shown(text), nameOf(QApplication::focusWidget())));
     if (replace)
@@ -799,6 +818,21 @@ QString Walker::check()
         m_popupSteps = 0;
     }
 
+    // The keys go to the shown screen: no other shown window is active and no other holds the
+    // focus. (Offscreen, nothing hands the activation back when a message box or a list closes;
+    // a window manager would, so a hidden active window is taken for the shown screen.)
+    shell::Screen *screen = shownScreen();
+    if (!QApplication::activePopupWidget()) {
+        QWidget *active = QApplication::activeWindow();
+        if (active && active != screen && active->isVisible())
+            return QStringLiteral("%1 is shown but %2 is the active window")
+                .arg(nameOf(screen), nameOf(QApplication::activeWindow()));
+        QWidget *focus = QApplication::focusWidget();
+        if (active == screen && focus && (focus->window() != screen || !focus->isVisible()))
+            return QStringLiteral("the focus is on %1, not on a shown control of %2")
+                .arg(nameOf(focus), nameOf(screen));
+    }
+
     for (const auto &b : m_boxes) {
         const QString where = QStringLiteral("%1.%2").arg(nameOf(b->screen), nameOf(b->box));
         if (b->typed)
@@ -910,6 +944,7 @@ Outcome Walker::run()
         for (const auto &b : m_boxes)
             b->writtenThisStep = false;
         shell::Screen *before = shownScreen();
+        const double heldBefore = heldMegabytes();
         int roll = int(below(std::uint64_t(total)));
         const Choice *choice = &choices[0];
         for (const Choice &c : choices) {
@@ -957,10 +992,18 @@ Outcome Walker::run()
 
         trackNewScreens();
         QString problem = check();
-        if (problem.isEmpty() && ns > qint64(m_settings.boundMs) * 1'000'000)
-            problem = QStringLiteral("an event took %1 ms to be handled, over the bound of %2 ms")
+        // The edit field lays out its whole text again on every change (direction, shaping,
+        // one undo step per character), so the bound grows with the megabytes the screen's
+        // fields hold; a hang or a cost that grows faster than the text still exceeds it.
+        const double held = std::max(heldBefore, heldMegabytes());
+        const qint64 limitMs = qint64(double(m_settings.boundMs) * (1.0 + held));
+        if (problem.isEmpty() && ns > limitMs * 1'000'000)
+            problem = QStringLiteral("an event took %1 ms to be handled, over the bound of %2 ms "
+                                     "(%3 with %4 MiB in the fields)")
                           .arg(ns / 1'000'000)
-                          .arg(m_settings.boundMs);
+                          .arg(m_settings.boundMs)
+                          .arg(limitMs)
+                          .arg(held, 0, 'f', 1);
         if (!problem.isEmpty()) {
             outcome.passed = false;
             outcome.failure = QStringLiteral("seed %1, step %2: %3\nthe last events:\n%4replay: %5")
@@ -982,8 +1025,9 @@ Outcome Walker::run()
     summary += QStringLiteral("slowest event: %1 ms, in %2\n")
                    .arg(double(m_slowestNs) / 1e6, 0, 'f', 1)
                    .arg(m_slowest);
-    summary += QStringLiteral("quits: %1, list picks: %2, walk fingerprint %3\n")
+    summary += QStringLiteral("quits: %1, activations: %2, list picks: %3, walk fingerprint %4\n")
                    .arg(m_quits)
+                   .arg(m_activations)
                    .arg(m_picks)
                    .arg(m_fingerprint, 16, 16, QLatin1Char('0'));
     for (const auto &[message, count] : m_faults)
