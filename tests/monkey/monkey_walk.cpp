@@ -432,11 +432,11 @@ void Walker::ensureActive()
 void Walker::key(Qt::Key code, Qt::KeyboardModifiers modifiers, QString text)
 {
     ensureActive();
-    if (text.isNull())
-        text = QTest::keyToAscii(code) ? QString(QChar::fromLatin1(QTest::keyToAscii(code)))
-                                       : QString();
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
-        text = modifiers & Qt::AltModifier ? text : QString();
+    // The text a keyboard sends with the key: none with Ctrl, the letter itself with Alt.
+    if (text.isNull() && QTest::keyToAscii(code))
+        text = QString(QChar::fromLatin1(QTest::keyToAscii(code)));
+    if (modifiers & Qt::ControlModifier)
+        text.clear();
     // A null widget: the keyboard grabber, the open list, or the focus window, as a keyboard.
     const Timed timed(this);
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), code, text, modifiers);

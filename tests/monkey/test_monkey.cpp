@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cstdio>
+
 class MonkeyTest : public QObject
 {
     Q_OBJECT
@@ -12,9 +14,13 @@ private slots:
     void randomWalkLeavesEveryScreenSound()
     {
         const monkey::Settings settings = monkey::settingsFromEnvironment(10'000);
-        qInfo("monkey: %s", qPrintable(monkey::replayLine(settings)));
+        // Printed past QtTest, which stops printing after its thousandth message, and the
+        // offscreen platform warns about every raise().
+        std::printf("monkey: %s\n", qPrintable(monkey::replayLine(settings)));
+        std::fflush(stdout);
         const monkey::Outcome outcome = monkey::walk(settings);
-        qInfo("%s", qPrintable(outcome.summary));
+        std::printf("%s", qPrintable(outcome.summary));
+        std::fflush(stdout);
         QVERIFY2(outcome.passed, qPrintable(outcome.failure));
         QCOMPARE(outcome.steps, settings.events);
     }
