@@ -71,8 +71,38 @@ constexpr ResultBox kResultBoxes[] = {
 };
 // clang-format on
 
-const char16_t *const kFaultMessages[] = {
-    u"Division by zero", u"Overflow", u"Invalid operation", u"Type mismatch", u"Out of memory"};
+// The faults each screen can meet: the arithmetic ones where a handler computes, the type
+// mismatch where a character is compared with the digits; none on the menus, none where the
+// resistance is put together as text.
+struct FaultsOf
+{
+    std::string_view screen;
+    std::u16string_view messages[3];
+};
+
+// clang-format off
+constexpr FaultsOf kFaults[] = {
+    {"frmOhms",          {u"Division by zero", u"Overflow", u"Invalid operation"}},
+    {"frmOpamp",         {u"Division by zero", u"Overflow", u"Invalid operation"}},
+    {"frmOpamp1",        {u"Division by zero", u"Overflow", u"Invalid operation"}},
+    {"frmMonoTimer",     {u"Division by zero", u"Overflow", u"Invalid operation"}},
+    {"frmAstableTimer",  {u"Division by zero", u"Overflow", u"Invalid operation"}},
+    {"frmResistorValue", {u"Type mismatch"}},
+};
+// clang-format on
+
+bool canFault(std::string_view screen, QStringView message)
+{
+    for (const FaultsOf &f : kFaults) {
+        if (f.screen != screen)
+            continue;
+        for (const std::u16string_view m : f.messages) {
+            if (!m.empty() && message == QStringView(m.data(), qsizetype(m.size())))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool isDigit(QChar c)
 {
@@ -707,13 +737,12 @@ void Walker::answerMessageBox()
         m_answering = box;
         m_answerTries = 0;
         const QString message = box->text();
-        const bool known = std::any_of(std::begin(kFaultMessages), std::end(kFaultMessages),
-            [&](const char16_t *m) { return message == QStringView(m); });
-        if (!known)
-            m_faultProblem = QStringLiteral("a message box says %1").arg(shown(message));
-        else if (box->parentWidget() != shownScreen())
+        shell::Screen *screen = shownScreen();
+        if (!screen || box->parentWidget() != screen)
             m_faultProblem =
                 QStringLiteral("the message %1 is not on the shown screen").arg(shown(message));
+        else if (!canFault(screen->name(), message))
+            m_faultProblem = QStringLiteral("%1 says %2").arg(nameOf(screen), shown(message));
         ++m_faults[message];
     }
     QAbstractButton *ok = box->button(QMessageBox::Ok);
