@@ -8,6 +8,7 @@
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "screen_session.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,18 +21,6 @@
 #include <utility>
 
 namespace {
-
-QtMessageHandler testLog = nullptr;
-
-// The offscreen platform cannot raise or grab for a list's drop-down and says so each time it
-// opens; the drop-down works all the same, so those two notes are left out of the log.
-void withoutPopupNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text == QLatin1String("This plugin does not support raise()")
-        || text == QLatin1String("This plugin does not support grabbing the keyboard"))
-        return;
-    testLog(type, context, text);
-}
 
 /** Stands in a row for the desktop's window-background colour, whatever it is. */
 const QColor kWindowBackground = QColor();
@@ -169,7 +158,7 @@ private:
 private slots:
     void initTestCase()
     {
-        testLog = qInstallMessageHandler(withoutPopupNotes);
+        quietListPopupNotes();
         shell::init();
     }
 

@@ -7,22 +7,6 @@
 
 using Bands = QStringList;
 
-namespace {
-
-QtMessageHandler testLog = nullptr;
-
-// The offscreen platform cannot raise or grab for a list's drop-down and says so each time it
-// opens; the drop-down works all the same, so those two notes are left out of the log.
-void withoutPopupNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text == QLatin1String("This plugin does not support raise()")
-        || text == QLatin1String("This plugin does not support grabbing the keyboard"))
-        return;
-    testLog(type, context, text);
-}
-
-} // namespace
-
 class ResistorColorTest : public QObject
 {
     Q_OBJECT
@@ -95,7 +79,7 @@ private slots:
     void initTestCase()
     {
         shell::init();
-        testLog = qInstallMessageHandler(withoutPopupNotes);
+        quietListPopupNotes();
     }
 
     void init()

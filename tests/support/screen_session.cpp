@@ -186,6 +186,26 @@ int pixelsOf(const QImage &image, const QRect &area, const QColor &color)
     return count;
 }
 
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+void withoutPopupNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support raise()")
+        || text == QLatin1String("This plugin does not support grabbing the keyboard"))
+        return;
+    testLog(type, context, text);
+}
+
+} // namespace
+
+void quietListPopupNotes()
+{
+    if (!testLog)
+        testLog = qInstallMessageHandler(withoutPopupNotes);
+}
+
 QStringList cutCaptions(const QWidget *screen)
 {
     QStringList cut;

@@ -113,6 +113,13 @@ private:
     rt::EndAction m_previousEndAction;
 };
 
+/**
+ * Leaves out of the test log the two notes the offscreen platform writes each time a list's
+ * drop-down opens (it cannot raise it or grab the keyboard for it); the drop-down works all the
+ * same. Every other message goes on to the test log.
+ */
+void quietListPopupNotes();
+
 /** Replaces the field's text by typing: select all, erase, then one key per character. */
 void typeInto(QWidget *field, const QString &text);
 
