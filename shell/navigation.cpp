@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QIcon>
 #include <QStyleFactory>
 
 #ifdef __GLIBC__
@@ -70,7 +69,7 @@ void init()
     QApplication::setApplicationName(QStringLiteral("Ohmworks"));
     // Every screen's window shows the program's icon, drawn from its vector picture at the size
     // each place asks for.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(vectorIcon(":/icon.svg"));
     // The name of the installed desktop entry, by which a Wayland desktop gives the windows their
     // menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ohmworks.Ohmworks"));

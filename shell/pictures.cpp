@@ -4,6 +4,8 @@
 
 #include "picture_render.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QResource>
 
@@ -38,6 +40,41 @@ QImage prerendered(const QString &path, qreal devicePixelRatio)
     return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
 }
 
+// Draws the picture into the rectangle it is given, whatever its size.
+class VectorIconEngine : public QIconEngine
+{
+public:
+    explicit VectorIconEngine(const QString &path) : m_path(path) { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(m_path).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            paint(&painter, image.rect(), mode, state);
+        }
+        return QPixmap::fromImage(std::move(image));
+    }
+    // Sharp at the device's resolution: drawn with `scale` device pixels to a logical one.
+    QPixmap scaledPixmap(
+        const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap drawn = pixmap((QSizeF(size) * scale).toSize(), mode, state);
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+    QIconEngine *clone() const override { return new VectorIconEngine(m_path); }
+    QString key() const override { return QStringLiteral("ohmworks-vector"); }
+
+private:
+    QString m_path;
+};
+
 QString cacheKey(const QString &path, qreal devicePixelRatio)
 {
     return path + QLatin1Char('@') + QString::number(devicePixelRatio);
@@ -66,6 +103,11 @@ QPixmap picture(std::string_view resource, qreal devicePixelRatio)
     cached = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, cached);
     return cached;
+}
+
+QIcon vectorIcon(std::string_view resource)
+{
+    return QIcon(new VectorIconEngine(pathOf(resource)));
 }
 
 void releasePicture(std::string_view resource, qreal devicePixelRatio)
