@@ -182,6 +182,7 @@ void OptionButton::checkStateSet()
 {
     // Whenever the mark changes: by a click, by setValue, or from outside.
     QRadioButton::checkStateSet();
+    keepEveryOptionATabStop();
     m_selectedFromOutside = isChecked() && !m_clicking && !m_writingValue;
 }
 
@@ -198,6 +199,24 @@ void OptionButton::setValue(short value)
     } else {
         setChecked(true);
     }
+}
+
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QRadioButton::focusInEvent(event);
+    keepEveryOptionATabStop();
+}
+
+void OptionButton::keepEveryOptionATabStop()
+{
+    // Qt lets only the focused option of an exclusive group be reached by Tab. Here Tab goes
+    // through every option in its TabIndex place, as through any other control; Space or an
+    // arrow key selects.
+    if (!parentWidget())
+        return;
+    for (OptionButton *option :
+        parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+        option->setFocusPolicy(Qt::StrongFocus);
 }
 
 OptionButton *OptionButton::neighbour(bool forward) const

@@ -54,12 +54,15 @@ public:
     void setValue(short value);
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
     void nextCheckState() override;
     void checkStateSet() override;
 
 private:
+    /** Every option of the container takes its own place in the Tab order. */
+    void keepEveryOptionATabStop();
     /** The next option of the same container in tab order, going round at the ends. */
     OptionButton *neighbour(bool forward) const;
 

@@ -107,9 +107,12 @@ private:
         case Way::Arrow: {
             // From the option next to it, which is selected: one arrow key selects the target.
             const bool fromAbove = target > 0;
-            QTest::mouseClick(
-                get<QWidget>(kOptions.at(fromAbove ? target - 1 : target + 1)), Qt::LeftButton);
-            tabUntilAnOptionHasTheFocus();
+            const QString neighbour = kOptions.at(fromAbove ? target - 1 : target + 1);
+            QTest::mouseClick(get<QWidget>(neighbour), Qt::LeftButton);
+            // Its Click put the focus in a box; Shift+Tab goes back to it.
+            for (int i = 0; i < 20 && focused() != neighbour; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(focused(), neighbour);
             QTest::keyClick(QApplication::focusWidget(), fromAbove ? Qt::Key_Down : Qt::Key_Up);
             return;
         }
@@ -223,6 +226,17 @@ private slots:
             QCOMPARE(get<QWidget>(kBoxes.at(i))->geometry(), places.at(i));
         }
         QCOMPARE(get<QLineEdit>("txtAnswer")->text(), QStringLiteral("earlier"));
+    }
+
+    // Tab goes through every option of the frame in its place, selected or not, then through
+    // the boxes still shown.
+    void tabGoesThroughEveryOptionThenTheShownBoxes()
+    {
+        pick("optCurrent", Way::Mouse);
+        get<QWidget>("cmdQuit")->setFocus();
+        QCOMPARE(session->tabWalk(8),
+            (QStringList{"cmdQuit", "optVoltage", "optCurrent", "optResistance", "optPower",
+                "txtVoltage", "txtResistance", "txtPower", "txtFormula"}));
     }
 
     void powerThenVoltageShowsTheHiddenBoxesAgainWithTheirNumbers()

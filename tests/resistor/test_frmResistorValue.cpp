@@ -248,10 +248,18 @@ private slots:
 
     void tabGoesThroughTheValueButtonsAndOptions()
     {
-        // The option group is one stop of the Tab key; the arrow keys move within it.
+        // Each option is a stop of its own, selected or not; the arrow keys also move between them.
         const QStringList order{"txtResistor", "cmdCalculate", "cmdMainMenu", "cmdResistorMenu",
-            "cmdQuit", "optTolerance1", "txtResistor"};
+            "cmdQuit", "optTolerance1", "optTolerance2", "txtResistor"};
         QCOMPARE(session->tabWalk(int(order.size()) - 1), order);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(session->focusName(), QStringLiteral("optTolerance2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // selects 10%
+        QVERIFY(session->get<QAbstractButton>("optTolerance2")->isChecked());
+        QCOMPARE(
+            session->tabWalk(2), (QStringList{"optTolerance2", "txtResistor", "cmdCalculate"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(session->focusName(), QStringLiteral("optTolerance1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

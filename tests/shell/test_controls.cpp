@@ -369,9 +369,9 @@ private slots:
     {
         QCOMPARE(QApplication::focusWidget(), get<QWidget>("txtA")); // lowest focusable index
         get<QWidget>("txtHidden")->setVisible(false);
-        // An option group is one tab stop; the arrow keys move within it.
-        const QStringList expected = {
-            "cmdGo", "cmdFault", "optA", "txtInFrame", "optC", "cboColor", "cmdLast", "txtA"};
+        // Every option is a stop of its own, in its TabIndex place.
+        const QStringList expected = {"cmdGo", "cmdFault", "optA", "optB", "txtInFrame", "optC",
+            "cboColor", "cmdLast", "txtA"};
         for (const QString &name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
