@@ -9,11 +9,9 @@ using namespace shell::look;
 namespace {
 constexpr FontSpec kHeadingFont{.size = 13.5, .italic = true};
 constexpr FontSpec kFormulaFont{.size = 13.5};
-constexpr FontSpec kAnswerFont{.size = 9.75};
 
 constexpr ColorRef kPink{0x00C0C0FF}; // light pink
 constexpr ColorRef kDarkGrey{0x00404040};
-constexpr ColorRef kBlue{0x00FF0000};
 
 // The options and the input boxes sit in Frame1: their positions count from its corner. The
 // formula box centres its text; every other box keeps the left alignment. A screen reader calls
@@ -33,13 +31,13 @@ constexpr ControlSpec kControls[] = {
      .accessibleName = "Formula"},
     {.name = "Frame1",        .kind = Kind::Frame,         .caption = "Calculate What?",
      .left = 240,  .top = 2160, .width = 3855, .height = 2535, .tabIndex = 3,
-     .foreColor = kBlue, .backColor = kDarkGrey, .font = &kAnswerFont},
+     .foreColor = kBlue, .backColor = kDarkGrey, .font = &kBoxFont},
     {.name = "txtAnswer",     .kind = Kind::TextBox,
      .left = 4200, .top = 2520, .width = 1695, .height = 375, .tabIndex = 4,
-     .font = &kAnswerFont, .labelledBy = "Label3"},
+     .font = &kBoxFont, .labelledBy = "Label3"},
     {.name = "Label3",        .kind = Kind::Label,         .caption = "Answer",
      .left = 4440, .top = 2160, .width = 1335, .height = 375, .tabIndex = 5,
-     .foreColor = kLightYellow, .font = &kAnswerFont, .alignment = Alignment::Center},
+     .foreColor = kLightYellow, .font = &kBoxFont, .alignment = Alignment::Center},
     {.name = "cmdCalculate",  .kind = Kind::CommandButton, .caption = "&Calculate",
      .left = 4320, .top = 3360, .width = 1455, .height = 495, .tabIndex = 6,
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},

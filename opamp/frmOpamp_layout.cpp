@@ -7,8 +7,6 @@ using namespace shell;
 using namespace shell::look;
 
 namespace {
-constexpr FontSpec kBoxFont{.size = 9.75};
-constexpr ColorRef kLightRed{0x008080FF}; // red 255, green 128, blue 128
 // 400 x 203 pixels; wider than the client area, so its right edge is cut off.
 constexpr PictureSpec kDiagram{.resource = ":/diagram_inverting.svg"};
 

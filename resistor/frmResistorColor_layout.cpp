@@ -3,18 +3,16 @@
 
 #include "color_tables.h"
 #include "look.h"
+#include "resistor_look.h"
 
 using namespace shell;
 using namespace shell::look;
+using namespace resistor_look;
 
 namespace {
-constexpr ColorRef kBlue{0x00FF0000};
-constexpr ColorRef kLead{0x00004080}; // the brown of the resistor's leads
 
 constexpr FontSpec kBandsFont{.size = 18, .italic = true};
 constexpr FontSpec kMessageFont{.size = 13.5, .italic = true};
-constexpr FontSpec kValueFont{.size = 12};
-constexpr FontSpec kHeadingFont{.size = 12, .italic = true};
 
 constexpr auto kBandNames = namesOf(BandColorTable);
 constexpr auto kToleranceNames = namesOf(ToleranceBandTable);

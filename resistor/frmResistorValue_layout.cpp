@@ -3,17 +3,14 @@
 #include "frmResistorValue.h"
 
 #include "look.h"
+#include "resistor_look.h"
 
 using namespace shell;
 using namespace shell::look;
+using namespace resistor_look;
 
 namespace {
 constexpr ColorRef kWhite{0x00FFFFFF};
-constexpr ColorRef kLightRed{0x008080FF}; // red 255, green 128, blue 128
-constexpr ColorRef kLead{0x00004080}; // the brown of the resistor's leads
-
-constexpr FontSpec kValueFont{.size = 12};
-constexpr FontSpec kHeadingFont{.size = 12, .italic = true};
 
 // clang-format off
 constexpr ControlSpec kControls[] = {

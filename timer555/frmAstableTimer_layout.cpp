@@ -7,9 +7,7 @@ using namespace shell;
 using namespace shell::look;
 
 namespace {
-constexpr ColorRef kLightRed{0x008080FF}; // red 255, green 128, blue 128: the input prompts
 constexpr ColorRef kLightGreen{0x0080FF80}; // the result captions
-constexpr ColorRef kBlue{0x00FF0000}; // the band lines
 constexpr PictureSpec kDiagram{.resource = ":/diagram_astable.svg"};
 
 // The tab order runs through the inputs, Calculate, T1, T2 and the leave buttons; the frequency

@@ -7,7 +7,6 @@ using namespace shell;
 using namespace shell::look;
 
 namespace {
-constexpr ColorRef kLightRed{0x008080FF}; // red 255, green 128, blue 128: the input prompts
 constexpr ColorRef kYellow{0x0000FFFF}; // the hint
 constexpr FontSpec kResultFont{.size = 12};
 constexpr PictureSpec kDiagram{.resource = ":/diagram_monostable.svg"};
