@@ -5,7 +5,7 @@
 
 namespace resistor_look {
 
-inline constexpr shell::ColorRef kLead{0x00004080};              // the brown of the leads
+inline constexpr shell::ColorRef kLead{0x00004080}; // the brown of the leads
 inline constexpr shell::FontSpec kValueFont{.size = 12};
 inline constexpr shell::FontSpec kHeadingFont{.size = 12, .italic = true};
 
