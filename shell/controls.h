@@ -26,6 +26,8 @@ QFont toQFont(const FontSpec &font);
  */
 class CommandButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     CommandButton(const QString &caption, ColorRef face, QWidget *parent);
 
@@ -47,6 +49,8 @@ private:
  */
 class OptionButton : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     OptionButton(const QString &caption, QWidget *parent);
     short value() const { return isChecked() ? -1 : 0; }
@@ -74,6 +78,8 @@ private:
 /** Frame: an etched rectangle with its caption set into the top edge, filled in BackColor. */
 class FrameBox : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     FrameBox(const QString &caption, QWidget *parent);
 
@@ -84,6 +90,8 @@ protected:
 /** Shape: a rectangle filled in BackColor with a one-pixel border in the window-text colour. */
 class Shape : public QWidget
 {
+    Q_OBJECT
+
 public:
     Shape(ColorRef fill, bool opaque, QWidget *parent);
     ColorRef backColor() const { return m_fill; }
@@ -101,6 +109,8 @@ private:
 /** Line: a solid line one pixel wide between two points of its container. */
 class LineControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     LineControl(QPoint from, QPoint to, ColorRef color, QWidget *parent);
 
@@ -115,6 +125,8 @@ private:
 /** Image: a picture holder; the screens' one image holds no picture and draws nothing. */
 class ImageHolder : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ImageHolder(QWidget *parent);
 };
