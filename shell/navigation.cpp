@@ -4,8 +4,10 @@
 #include "pictures.h"
 #include "runtime.h"
 #include "screen.h"
+#include "screen_builder.h"
 #include "screen_registry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QStyleFactory>
@@ -62,8 +64,12 @@ void quit()
 
 void init()
 {
+    // Everything that shapes how a screen is seen comes before the first screen exists: Qt keeps
+    // the style and the screen-reader interface a widget gets first, whatever is installed later.
     // One look on every desktop: the layouts are fixed and were drawn for it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A screen is a window to a screen reader, whichever screen is built first.
+    QAccessible::installFactory(screenAsWindow);
     // Hiding one screen before showing the next must never end the program; only Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Ohmworks"));

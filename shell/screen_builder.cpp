@@ -188,8 +188,8 @@ void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const Cont
     }
 }
 
-// Qt reports a plain top-level widget as a client area; a screen is a window to a screen reader,
-// named by its caption.
+} // namespace
+
 QAccessibleInterface *screenAsWindow(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
@@ -198,15 +198,8 @@ QAccessibleInterface *screenAsWindow(const QString &className, QObject *object)
     return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
-} // namespace
-
 BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
 {
-    static const bool windowsForScreenReaders = [] {
-        QAccessible::installFactory(screenAsWindow);
-        return true;
-    }();
-    (void)windowsForScreenReaders;
     const std::span<const ControlSpec> controls = layout.controls;
     const FontSpec screenFont = layout.font ? *layout.font : FontSpec{};
     std::vector<QWidget *> widgets(controls.size(), nullptr);

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+class QAccessibleInterface;
+class QObject;
+class QString;
 class QWidget;
 
 namespace shell {
@@ -23,5 +26,12 @@ struct BuiltControls
  * colours, tooltips, stacking order and tab order as the table gives them.
  */
 BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface);
+
+/**
+ * Qt reports a plain top-level widget as a client area; a screen is a window to a screen reader,
+ * named by its caption. An accessibility factory: Qt keeps the first interface it makes for a
+ * widget, so it is installed before the first screen exists (init()).
+ */
+QAccessibleInterface *screenAsWindow(const QString &className, QObject *object);
 
 } // namespace shell

@@ -53,6 +53,25 @@ static_assert(!wellFormed(kLabelledButton)); // a button has its caption
 
 } // namespace
 
+/** Asks for a window's accessible interface the moment its title changes, as a listening screen
+ * reader's bridge does. */
+class AskedAtItsTitle : public QObject
+{
+public:
+    QList<QObject *> asked;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            QAccessible::queryAccessibleInterface(watched);
+            asked.append(watched);
+        }
+        return false;
+    }
+};
+
 class AccessibleNamesTest : public QObject
 {
     Q_OBJECT
@@ -93,6 +112,21 @@ private slots:
     {
         shell::init();
         addAllScreens(registry);
+    }
+
+    // A screen reader that is listening asks for a window's interface as soon as its title is
+    // set, while the screen is still being built, and Qt keeps the interface it made then. This
+    // runs first, so the main menu is the first screen this process builds.
+    void theFirstScreenBuiltIsAWindowFromItsFirstQuestion()
+    {
+        AskedAtItsTitle listener;
+        qApp->installEventFilter(&listener);
+        Screen &menu = registry.get("frmMainMenu");
+        qApp->removeEventFilter(&listener);
+        QVERIFY(listener.asked.contains(&menu));
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&menu);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Ohmworks Programs"));
     }
 
     void windowsAreNamedByTheirCaption_data()
