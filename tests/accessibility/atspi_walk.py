@@ -17,6 +17,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# Roles are compared by their enumeration: their names change between releases of the registry
+# ("push button" became "button").
+PUSH_BUTTON, RADIO_BUTTON, TEXT, LABEL, COMBO_BOX = (
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.TEXT, Atspi.Role.LABEL,
+    Atspi.Role.COMBO_BOX)
 DEADLINE = float(os.environ.get("OHM_ATSPI_DEADLINE", "30"))  # seconds for each wait
 
 
@@ -90,7 +95,7 @@ class Program:
             self.app.clear_cache()
             for i in range(self.app.get_child_count()):
                 w = self.app.get_child_at_index(i)
-                if w is not None and showing(w) and w.get_role_name() in ("alert", "dialog"):
+                if w is not None and showing(w) and w.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
                     return w
             return None
 
@@ -100,14 +105,14 @@ class Program:
         def attempt():
             window.clear_cache()
             for a in descendants(window):
-                if a.get_role_name() == role and a.get_name() == name and showing(a) == shown:
+                if a.get_role() == role and a.get_name() == name and showing(a) == shown:
                     return a
             return None
 
-        return poll(f"the {role} {name!r}{'' if shown else ' hidden'}", attempt)
+        return poll(f"the {role.value_nick} {name!r}{'' if shown else ' hidden'}", attempt)
 
     def quit(self, window):
-        act(self.control(window, "push button", "Quit"), "Press")
+        act(self.control(window, PUSH_BUTTON, "Quit"), "Press")
         try:
             status = self.process.wait(timeout=DEADLINE)
         except subprocess.TimeoutExpired:
@@ -145,97 +150,97 @@ def expect(what, actual, expected):
 
 
 def ohms_law(program, menu):
-    act(program.control(menu, "push button", "Ohms Law Program"), "Press")
+    act(program.control(menu, PUSH_BUTTON, "Ohms Law Program"), "Press")
     ohms = program.window("Ohms Law Program")
     # Picking Voltage writes the formula and hides the voltage box, as a click would.
-    act(program.control(ohms, "radio button", "Voltage"), "Toggle")
-    wait_for_text(program.control(ohms, "text", "Formula"), "V= I * R")
-    program.control(ohms, "text", "Voltage", shown=False)
-    current = program.control(ohms, "text", "Current")
-    resistance = program.control(ohms, "text", "Resistance")
+    act(program.control(ohms, RADIO_BUTTON, "Voltage"), "Toggle")
+    wait_for_text(program.control(ohms, TEXT, "Formula"), "V= I * R")
+    program.control(ohms, TEXT, "Voltage", shown=False)
+    current = program.control(ohms, TEXT, "Current")
+    resistance = program.control(ohms, TEXT, "Resistance")
     Atspi.EditableText.set_text_contents(current, "2")
     Atspi.EditableText.insert_text(resistance, 0, "5", 1)
     wait_for_text(current, "2")
     wait_for_text(resistance, "5")
-    act(program.control(ohms, "push button", "Calculate"), "Press")
-    answer = program.control(ohms, "text", "Answer")
+    act(program.control(ohms, PUSH_BUTTON, "Calculate"), "Press")
+    answer = program.control(ohms, TEXT, "Answer")
     wait_for_text(answer, "1.00E+01")
     expect("Ohm's law answer", text_of(answer), "1.00E+01")
     # A fault is told in a message box that a screen reader reads; the answer stays.
-    act(program.control(ohms, "radio button", "Current"), "Toggle")
-    wait_for_text(program.control(ohms, "text", "Formula"), "I = V / R")
-    Atspi.EditableText.set_text_contents(program.control(ohms, "text", "Voltage"), "5")
+    act(program.control(ohms, RADIO_BUTTON, "Current"), "Toggle")
+    wait_for_text(program.control(ohms, TEXT, "Formula"), "I = V / R")
+    Atspi.EditableText.set_text_contents(program.control(ohms, TEXT, "Voltage"), "5")
     Atspi.EditableText.set_text_contents(resistance, "")
-    act(program.control(ohms, "push button", "Calculate"), "Press")
+    act(program.control(ohms, PUSH_BUTTON, "Calculate"), "Press")
     box = program.message_box()
-    expect("fault message", program.control(box, "label", "Division by zero").get_name(),
+    expect("fault message", program.control(box, LABEL, "Division by zero").get_name(),
            "Division by zero")
-    act(program.control(box, "push button", "OK"), "Press")
+    act(program.control(box, PUSH_BUTTON, "OK"), "Press")
     poll("the message box to close", lambda: not showing(box))
     expect("answer after the fault", text_of(answer), "1.00E+01")
-    act(program.control(ohms, "push button", "Main Menu"), "Press")
+    act(program.control(ohms, PUSH_BUTTON, "Main Menu"), "Press")
     return program.window("Ohmworks Programs")
 
 
 def inverting_amplifier(program, menu):
-    act(program.control(menu, "push button", "Opamp Program"), "Press")
+    act(program.control(menu, PUSH_BUTTON, "Opamp Program"), "Press")
     opamp_menu = program.window("OpAmp Menu")
-    act(program.control(opamp_menu, "push button", "Inverting Opamp Design"), "Press")
+    act(program.control(opamp_menu, PUSH_BUTTON, "Inverting Opamp Design"), "Press")
     opamp = program.window("OpAmp Design Program")
-    Atspi.EditableText.set_text_contents(program.control(opamp, "text", "Enter R1"), "1000")
-    Atspi.EditableText.set_text_contents(program.control(opamp, "text", "Enter R2"), "10000")
+    Atspi.EditableText.set_text_contents(program.control(opamp, TEXT, "Enter R1"), "1000")
+    Atspi.EditableText.set_text_contents(program.control(opamp, TEXT, "Enter R2"), "10000")
     # The result boxes are named by the buttons that fill them.
-    act(program.control(opamp, "push button", "Calculate Gain"), "Press")
-    gain = program.control(opamp, "text", "Calculate Gain")
+    act(program.control(opamp, PUSH_BUTTON, "Calculate Gain"), "Press")
+    gain = program.control(opamp, TEXT, "Calculate Gain")
     wait_for_text(gain, "-1.00E+01")
     expect("inverting gain", text_of(gain), "-1.00E+01")
-    act(program.control(opamp, "push button", "Calculate R3"), "Press")
-    r3 = program.control(opamp, "text", "Calculate R3")
+    act(program.control(opamp, PUSH_BUTTON, "Calculate R3"), "Press")
+    r3 = program.control(opamp, TEXT, "Calculate R3")
     wait_for_text(r3, "9.09E+02")
     expect("bias resistor R3", text_of(r3), "9.09E+02")
-    act(program.control(opamp, "push button", "Main Menu"), "Press")
+    act(program.control(opamp, PUSH_BUTTON, "Main Menu"), "Press")
     return program.window("Ohmworks Programs")
 
 
 def astable_timer(program, menu):
-    act(program.control(menu, "push button", "555 Programs"), "Press")
+    act(program.control(menu, PUSH_BUTTON, "555 Programs"), "Press")
     timer_menu = program.window("555 Timer Menu ")
-    act(program.control(timer_menu, "push button", "555 Astable Program"), "Press")
+    act(program.control(timer_menu, PUSH_BUTTON, "555 Astable Program"), "Press")
     timer = program.window("555 Astable Timer Program")
-    c1 = program.control(timer, "text", "Enter C1 Value in uf.")
+    c1 = program.control(timer, TEXT, "Enter C1 Value in uf.")
     # The screen puts the focus into C1; the tooltip is the description.
     poll("the focus in C1", lambda: c1.get_state_set().contains(Atspi.StateType.FOCUSED))
     expect("C1 description", c1.get_description(), "Enter C1 value in microfarads.")
     Atspi.EditableText.set_text_contents(c1, "10")
     Atspi.EditableText.set_text_contents(
-        program.control(timer, "text", "Enter R1 Value in Ohms"), "1000")
+        program.control(timer, TEXT, "Enter R1 Value in Ohms"), "1000")
     Atspi.EditableText.set_text_contents(
-        program.control(timer, "text", "Enter R2 Value in Ohms"), "1000")
-    act(program.control(timer, "push button", "Calculate  T1, T2 and Frequency Values"), "Press")
+        program.control(timer, TEXT, "Enter R2 Value in Ohms"), "1000")
+    act(program.control(timer, PUSH_BUTTON, "Calculate  T1, T2 and Frequency Values"), "Press")
     for unit, shown in (("T1 in Seconds", "1.39E-02"), ("T2 in Seconds", "6.93E-03"),
                         ("Frequency Hz.", "7.20E+01")):
-        box = program.control(timer, "text", unit)
+        box = program.control(timer, TEXT, unit)
         wait_for_text(box, shown)
         expect(unit, text_of(box), shown)
-    act(program.control(timer, "push button", "Main Menu"), "Press")
+    act(program.control(timer, PUSH_BUTTON, "Main Menu"), "Press")
     return program.window("Ohmworks Programs")
 
 
 def colour_bands(program, menu):
-    act(program.control(menu, "push button", "Resistor Program"), "Press")
+    act(program.control(menu, PUSH_BUTTON, "Resistor Program"), "Press")
     resistor_menu = program.window("Resistor Program ")
-    act(program.control(resistor_menu, "push button",
+    act(program.control(resistor_menu, PUSH_BUTTON,
                         "Find the Resistor Value from the Color Code."), "Press")
     bands = program.window("Resistor Value Program")
     # An empty list is named by its prompt; the prompt is its description and its label.
-    first = program.control(bands, "combo box", "Color of 1st  Band")
+    first = program.control(bands, COMBO_BOX, "Color of 1st  Band")
     expect("first list's description", first.get_description(), "Color of 1st  Band")
     labels = [target.get_name()
               for relation in first.get_relation_set()
               if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
               for target in (relation.get_target(i) for i in range(relation.get_n_targets()))]
     expect("first list labelled by", labels, ["Color of 1st  Band"])
-    act(program.control(bands, "push button", "Main Menu"), "Press")
+    act(program.control(bands, PUSH_BUTTON, "Main Menu"), "Press")
     return program.window("Ohmworks Programs")
 
 
@@ -247,11 +252,11 @@ def main():
     program = Program(sys.argv[1])
     try:
         menu = program.window("Ohmworks Programs")
-        buttons = [a.get_name() for a in descendants(menu) if a.get_role_name() == "push button"]
+        buttons = [a.get_name() for a in descendants(menu) if a.get_role() == PUSH_BUTTON]
         expect("main menu buttons", buttons,
                ["Resistor Program", "555 Programs", "Opamp Program", "Ohms Law Program",
                 "Computer Interface Program", "Quit"])
-        expect("main menu role", menu.get_role_name(), "frame")
+        expect("main menu role", menu.get_role(), Atspi.Role.FRAME)
         menu = ohms_law(program, menu)
         menu = inverting_amplifier(program, menu)
         menu = astable_timer(program, menu)
