@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 #include <array>
@@ -44,21 +46,32 @@ inline void pasteInto(QWidget *field, const QString &text)
 }
 
 /**
- * True when the label's caption shows whole: its wrapped lines within the label's width and
- * height. A single line may use the room below the baseline only where its letters reach.
+ * True when the label's caption shows whole: drawn as the label draws it, on a canvas that
+ * reaches well past the label's edges, no letter puts ink outside the label. Whatever the font
+ * metrics claim, a glyph that stays inside is not cut off.
  */
 inline bool captionFits(const QLabel *label)
 {
-    const QFontMetrics metrics(label->font());
-    const QRect room = label->rect();
-    const QRect needed =
-        metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
-    if (room.contains(needed))
-        return true;
-    const bool oneLine = needed.height() <= metrics.lineSpacing();
-    const int inkBottom = metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
-    return oneLine && needed.left() >= room.left() && needed.right() <= room.right()
-        && inkBottom <= room.bottom();
+    const QRect room = label->contentsRect();
+    const int margin = label->width() + label->height();
+    QImage canvas(label->size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QRect drawn = room.translated(margin, margin);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        const int flags = int(label->alignment()) | Qt::TextDontClip
+            | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        painter.drawText(drawn, flags, label->text());
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(canvas.pixel(x, y)) != 0 && !drawn.contains(x, y))
+                return false;
+        }
+    }
+    return true;
 }
 
 /** Resolves the stand-in for the window background in an expected row. */
