@@ -12,11 +12,7 @@ if [ "$#" -ne 1 ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 
-# True while the process runs (a finished child that is not yet waited for counts as gone).
-alive() {
-  state=$(sed -n 's/^[0-9]* ([^)]*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null)
-  [ -n "$state" ] && [ "$state" != Z ]
-}
+. "$here/../support/xvfb.sh"
 program=$1
 python=${OHM_PYTHON:-/usr/bin/python3}
 limit=${OHM_ATSPI_LIMIT:-90} # seconds for the whole walk
@@ -24,49 +20,14 @@ limit=${OHM_ATSPI_LIMIT:-90} # seconds for the whole walk
 if [ -z "${OHM_ATSPI_INSIDE:-}" ]; then
   # Outside: a display of our own, then this script again inside a fresh D-Bus session.
   work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-atspi.XXXXXX")
-  xvfb=""
   cleanup() {
-    if [ -n "$xvfb" ]; then
-      kill "$xvfb" 2>/dev/null || true
-      wait "$xvfb" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
   }
   trap cleanup EXIT
   trap 'exit 130' INT TERM
 
-  # A display number that no server holds, started explicitly: a server given its number checks
-  # the lock file first and leaves running servers alone, where one left to pick a number
-  # probes, and may disturb, the sockets of displays that are already in use. Whoever wins a
-  # race for a number, the other takes the next one.
-  number=$((20 + $$ % 400))
-  attempts=0
-  while :; do
-    attempts=$((attempts + 1))
-    if [ "$attempts" -gt 50 ]; then
-      echo "no X display could be started:" >&2
-      cat "$work/xvfb.log" >&2
-      exit 1
-    fi
-    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-      : >"$work/display"
-      Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-      xvfb=$!
-      # The server writes its number once it accepts connections.
-      tries=0
-      while [ ! -s "$work/display" ] && alive "$xvfb" && [ "$tries" -lt 200 ]; do
-        tries=$((tries + 1))
-        sleep 0.05
-      done
-      [ -s "$work/display" ] && break
-      kill "$xvfb" 2>/dev/null || true
-      wait "$xvfb" 2>/dev/null || true
-      xvfb=""
-    fi
-    number=$((number + 1))
-  done
-  DISPLAY=":$number"
+  start_xvfb "$work" || exit 1
   mkdir -m 700 "$work/runtime"
   status=0
   DISPLAY=$DISPLAY XDG_RUNTIME_DIR="$work/runtime" OHM_ATSPI_INSIDE=1 OHM_ATSPI_WORK="$work" \

@@ -1,0 +1,55 @@
+# Sourced by the tests that need a real X display: start_xvfb WORK starts a headless X server
+# on a display number that no server holds, sets DISPLAY and xvfb (its process), and logs to
+# WORK/xvfb.log; stop_xvfb ends it. alive PID is true while that process runs.
+
+# True while the process runs (a finished child that is not yet waited for counts as gone).
+alive() {
+  state=$(sed -n 's/^[0-9]* ([^)]*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null)
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# A display number that no server holds, started explicitly: a server given its number checks
+# the lock file first and leaves running servers alone, where one left to pick a number probes,
+# and may disturb, the sockets of displays that are already in use. Whoever wins a race for a
+# number, the other takes the next one.
+start_xvfb() {
+  xvfb_work=$1
+  xvfb=""
+  number=$((20 + $$ % 400))
+  attempts=0
+  while :; do
+    attempts=$((attempts + 1))
+    if [ "$attempts" -gt 50 ]; then
+      echo "no X display could be started:" >&2
+      cat "$xvfb_work/xvfb.log" >&2
+      return 1
+    fi
+    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+      : >"$xvfb_work/display"
+      Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_work/display" \
+        >"$xvfb_work/xvfb.log" 2>&1 &
+      xvfb=$!
+      # The server writes its number once it accepts connections.
+      tries=0
+      while [ ! -s "$xvfb_work/display" ] && alive "$xvfb" && [ "$tries" -lt 200 ]; do
+        tries=$((tries + 1))
+        sleep 0.05
+      done
+      [ -s "$xvfb_work/display" ] && break
+      kill "$xvfb" 2>/dev/null || true
+      wait "$xvfb" 2>/dev/null || true
+      xvfb=""
+    fi
+    number=$((number + 1))
+  done
+  DISPLAY=":$number"
+  export DISPLAY
+}
+
+stop_xvfb() {
+  if [ -n "${xvfb:-}" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=""
+  fi
+}
