@@ -1,0 +1,62 @@
+// The display platform the program asks Qt for, from the environment and the command line.
+#include "platform.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct PlatformCase
+{
+    const char *what;
+    shell::DisplayEnvironment environment;
+    std::string_view chosen; // "" leaves Qt's own choice
+};
+
+void PrintTo(const PlatformCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class PlatformChoice : public testing::TestWithParam<PlatformCase>
+{ };
+
+TEST_P(PlatformChoice, FollowsTheDisplaysAtHand)
+{
+    EXPECT_EQ(shell::choosePlatform(GetParam().environment), GetParam().chosen);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Environments, PlatformChoice, testing::Values(
+    PlatformCase{"an X11 session", {.x11Display = ":0"}, "xcb"},
+    PlatformCase{"a Wayland session with XWayland: X11 first, Wayland if its display fails",
+                 {.x11Display = ":0", .waylandDisplay = "wayland-0"}, "xcb;wayland"},
+    PlatformCase{"a Wayland session without XWayland", {.waylandDisplay = "wayland-0"}, ""},
+    PlatformCase{"no display at all: Qt's own choice and its own message",
+                 {}, ""},
+    PlatformCase{"QT_QPA_PLATFORM named by the user on Wayland",
+                 {.qtPlatform = "wayland", .x11Display = ":0", .waylandDisplay = "wayland-0"}, ""},
+    PlatformCase{"QT_QPA_PLATFORM named by the user on X11",
+                 {.qtPlatform = "offscreen", .x11Display = ":0"}, ""},
+    PlatformCase{"-platform on the command line",
+                 {.x11Display = ":0", .waylandDisplay = "wayland-0", .platformOption = true}, ""},
+    PlatformCase{"an empty DISPLAY counts as none", {.x11Display = "", .waylandDisplay = "w"}, ""}));
+// clang-format on
+
+TEST(PlatformOption, IsFoundOnTheCommandLineOnly)
+{
+    char program[] = "ohmworks", dash[] = "-platform", doubleDash[] = "--platform",
+         name[] = "wayland", other[] = "-style";
+    char *withOption[] = {program, dash, name, nullptr};
+    char *withDoubleDash[] = {program, doubleDash, name, nullptr};
+    char *without[] = {program, other, name, nullptr};
+    char *programNamedSo[] = {dash, nullptr};
+    EXPECT_TRUE(shell::displayEnvironment(3, withOption).platformOption);
+    EXPECT_TRUE(shell::displayEnvironment(3, withDoubleDash).platformOption);
+    EXPECT_FALSE(shell::displayEnvironment(3, without).platformOption);
+    EXPECT_FALSE(shell::displayEnvironment(1, programNamedSo).platformOption);
+}
+
+} // namespace
