@@ -1,8 +1,12 @@
 // Numbers from text, the "Scientific" format, text functions, faults and the end of the program.
 #include "runtime.h"
 
+#include "window_frame.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include <cfenv>
@@ -34,11 +38,44 @@ bool g_ended = false;
 FaultReporter g_reporter;
 EndAction g_endAction;
 
+// A fault's message box: a title and a close box, never Minimise or Maximize; at least as wide
+// as its title needs, and centred, frame and all, over the screen it belongs to.
+class FaultBox : public QMessageBox
+{
+public:
+    FaultBox(const QString &message, QWidget *screen)
+        : QMessageBox(QMessageBox::Critical, QStringLiteral("Ohmworks"), message, QMessageBox::Ok,
+              screen,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    {
+        // Room for the title in a frame's larger bold lettering, with its buttons beside it.
+        QFont title = font();
+        title.setBold(true);
+        title.setPointSizeF(title.pointSizeF() * 1.25);
+        const QFontMetrics metrics(title);
+        const int wide = metrics.horizontalAdvance(windowTitle()) + 4 * metrics.height() + 32;
+        if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+            grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // takes the box's final size
+        if (QWidget *screen = parentWidget())
+            shell::placeCentred(this, screen->window()->frameGeometry());
+    }
+};
+
 void showFaultBox(QWidget *screen, const Fault &fault)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ohmworks"), fault.message(),
-        QMessageBox::Ok, screen);
+    FaultBox box(fault.message(), screen);
     box.exec();
+    // The keyboard goes back to the screen, also where no window manager hands it back.
+    if (screen)
+        screen->activateWindow();
 }
 
 void leaveEventLoop()

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "pictures.h"
 #include "screen_builder.h"
+#include "window_frame.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -13,9 +14,18 @@
 
 namespace shell {
 
+namespace {
+
+// A fixed-size window: a title, the window menu, Minimise and the close box, never Maximize,
+// which the window manager (or Qt's own frame on Wayland) would otherwise offer.
+constexpr Qt::WindowFlags kScreenFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+    | Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
 Screen::Screen(const ScreenLayout &layout, ScreenRegistry &registry)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_layout(layout),
-      m_registry(registry)
+    : QWidget(nullptr, kScreenFrame), m_layout(layout), m_registry(registry)
 {
     setObjectName(QString::fromUtf8(layout.name.data(), qsizetype(layout.name.size())));
     setWindowTitle(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
@@ -39,8 +49,7 @@ void Screen::centreOn(const QWidget *from)
     QScreen *display = from && from->screen() ? from->screen() : QGuiApplication::primaryScreen();
     if (!display)
         return;
-    const QRect available = display->availableGeometry();
-    move(available.center() - QPoint(width() / 2, height() / 2));
+    placeCentred(this, display->availableGeometry());
 }
 
 void Screen::present(const QWidget *from)
@@ -48,6 +57,8 @@ void Screen::present(const QWidget *from)
     const bool first = !m_shownBefore;
     if (first)
         centreOn(from);
+    else
+        setGeometry(m_placeLeft); // a window manager may have moved the hidden window
     show();
     activateWindow();
     if (first) {
@@ -72,6 +83,14 @@ void Screen::paintEvent(QPaintEvent *)
                 painter.drawPixmap(QPointF(column * size.width(), row * size.height()), tile);
         }
     }
+}
+
+void Screen::hideEvent(QHideEvent *event)
+{
+    // Where the user left it. A window manager that lets go of a hidden window may put it where
+    // its frame was, not where the window was, and Qt would show it there next time.
+    m_placeLeft = geometry();
+    QWidget::hideEvent(event);
 }
 
 void Screen::closeEvent(QCloseEvent *event)

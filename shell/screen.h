@@ -68,6 +68,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void connectClick(QAbstractButton *button, std::function<void()> slot);
@@ -78,6 +79,7 @@ private:
     std::vector<std::pair<std::string_view, QWidget *>> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
     bool m_shownBefore = false;
+    QRect m_placeLeft; ///< where the screen was when last hidden, its frame not included
 };
 
 } // namespace shell

@@ -1,0 +1,112 @@
+// The frame of a window asked of an X11 window manager (_NET_REQUEST_FRAME_EXTENTS).
+#include "window_frame.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t *x, const char *name)
+{
+    const auto cookie = xcb_intern_atom(x, 0, std::uint16_t(std::strlen(name)), name);
+    ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(x, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+/** The 32-bit values of a window's property, empty when it is not set. */
+std::vector<std::uint32_t> property(xcb_connection_t *x, xcb_window_t window, xcb_atom_t name,
+    xcb_atom_t type)
+{
+    const auto cookie = xcb_get_property(x, 0, window, name, type, 0, 1024);
+    ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(x, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+/** True when a running window manager says it answers a request for a frame's extents. */
+bool managerAnswersFrameRequests(xcb_connection_t *x, xcb_window_t root, xcb_atom_t request)
+{
+    // The manager's check window names itself; a manager that has gone leaves a stale list.
+    const xcb_atom_t check = atom(x, "_NET_SUPPORTING_WM_CHECK");
+    const auto onRoot = property(x, root, check, XCB_ATOM_WINDOW);
+    if (onRoot.size() != 1 || property(x, onRoot[0], check, XCB_ATOM_WINDOW) != onRoot)
+        return false;
+    for (std::uint32_t supported : property(x, root, atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM)) {
+        if (supported == request)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QMargins frameBeforeFirstShow(QWidget *window)
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *x = x11 ? x11->connection() : nullptr;
+    if (!x)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_atom_t request = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!managerAnswersFrameRequests(x, root, request))
+        return {};
+
+    // The request names the window, so it exists now, not yet mapped.
+    const auto target = xcb_window_t(window->winId());
+    const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = target;
+    message.type = request;
+    xcb_send_event(x, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char *>(&message));
+    xcb_flush(x);
+
+    // The manager answers by setting the property on the window, as a rule within a
+    // millisecond; one that stays silent leaves the window placed as if it had no frame.
+    using namespace std::chrono;
+    const auto giveUp = steady_clock::now() + milliseconds(250);
+    for (;;) {
+        const auto values = property(x, target, extents, XCB_ATOM_CARDINAL);
+        if (values.size() == 4) {
+            const qreal ratio = window->devicePixelRatioF();
+            auto scaled = [ratio](std::uint32_t v) { return qRound(qreal(v) / ratio); };
+            // left, right, top, bottom
+            return {scaled(values[0]), scaled(values[2]), scaled(values[1]), scaled(values[3])};
+        }
+        if (steady_clock::now() > giveUp)
+            return {};
+        std::this_thread::sleep_for(microseconds(500));
+    }
+}
+
+void placeCentred(QWidget *window, const QRect &area)
+{
+    const QMargins frame = frameBeforeFirstShow(window);
+    const QSize whole = window->size().grownBy(frame);
+    const QPoint wholeAt = area.topLeft()
+        + QPoint((area.width() - whole.width()) / 2, (area.height() - whole.height()) / 2);
+    window->setGeometry(QRect(wholeAt + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+} // namespace shell

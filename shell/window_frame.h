@@ -1,0 +1,26 @@
+// What the desktop puts around a window: its frame, known before the window is first shown.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace shell {
+
+/**
+ * The frame the window manager will draw around `window` (title bar and borders, in the
+ * window's device-independent pixels), asked of it before the window is mapped, so that the
+ * whole window can be placed before anyone sees it. Zero where no window manager draws a frame
+ * (a bare X server), where it does not answer, and on every platform other than X11.
+ */
+QMargins frameBeforeFirstShow(QWidget *window);
+
+/**
+ * Places a window that was never shown so that the whole of it, its frame included, lies in the
+ * middle of `area` (halves rounded down), with the frame asked of the window manager first: the
+ * window appears in its place at once.
+ */
+void placeCentred(QWidget *window, const QRect &area);
+
+} // namespace shell
