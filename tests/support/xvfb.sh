@@ -11,7 +11,9 @@ alive() {
 # A display number that no server holds, started explicitly: a server given its number checks
 # the lock file first and leaves running servers alone, where one left to pick a number probes,
 # and may disturb, the sockets of displays that are already in use. Whoever wins a race for a
-# number, the other takes the next one.
+# number, the other takes the next one. The server never resets: by default it does whenever its
+# last client leaves, and refuses connections while it does, so a helper that only looks at the
+# display (the accessibility bus launcher, xprop) could leave the program nothing to connect to.
 start_xvfb() {
   xvfb_work=$1
   xvfb=""
@@ -26,7 +28,8 @@ start_xvfb() {
     fi
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
       : >"$xvfb_work/display"
-      Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_work/display" \
+      Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$xvfb_work/display" \
         >"$xvfb_work/xvfb.log" 2>&1 &
       xvfb=$!
       # The server writes its number once it accepts connections.
