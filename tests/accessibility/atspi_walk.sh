@@ -56,10 +56,5 @@ until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedes
   fi
   sleep 0.05
 done
-# Of the processes started here only the program may be built with AddressSanitizer. On the X
-# platform its keyboard set-up (libxkbcommon-x11, not ours) copies a name with strndup from a
-# buffer that has no terminating zero, which strict string checks report; never reached offscreen.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+asan_on_x11
 "$python" "$here/atspi_walk.py" "$program"

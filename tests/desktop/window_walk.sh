@@ -52,12 +52,7 @@ case "$manager" in
     exit 2 ;;
 esac
 
-# Of the processes started here only the program may be built with AddressSanitizer. On the X
-# platform its keyboard set-up (libxkbcommon-x11, not ours) copies a name with strndup from a
-# buffer that has no terminating zero, which strict string checks report.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+asan_on_x11
 status=0
 timeout -k 5 "$limit" "$python" "$here/window_walk.py" "$program" || status=$?
 if [ "$status" -ne 0 ] && [ -s "$work/wm.log" ]; then

@@ -1,6 +1,7 @@
 # Sourced by the tests that need a real X display: start_xvfb WORK starts a headless X server
 # on a display number that no server holds, sets DISPLAY and xvfb (its process), and logs to
-# WORK/xvfb.log; stop_xvfb ends it. alive PID is true while that process runs.
+# WORK/xvfb.log; stop_xvfb ends it. alive PID is true while that process runs. asan_on_x11 readies
+# AddressSanitizer's options for a program on the X platform.
 
 # True while the process runs (a finished child that is not yet waited for counts as gone).
 alive() {
@@ -54,5 +55,16 @@ stop_xvfb() {
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     xvfb=""
+  fi
+}
+
+# Of the processes a test starts on the display only the program may be built with
+# AddressSanitizer. On the X platform its keyboard set-up (libxkbcommon-x11, not ours) copies a
+# name with strndup from a buffer that has no terminating zero, which strict string checks
+# report; never reached offscreen.
+asan_on_x11() {
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    export ASAN_OPTIONS
   fi
 }
