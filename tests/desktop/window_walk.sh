@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs window_walk.py against PROGRAM on a headless X display of its own, bare or with a window
-# manager, and stops every process it started.
+# manager, in a D-Bus session of its own, and stops every process it started.
 #   window_walk.sh none|openbox PROGRAM
 # Debian's interpreter is used, where python3-xlib is installed; set OHM_PYTHON to use another.
 set -eu
@@ -54,7 +54,8 @@ esac
 
 asan_on_x11
 status=0
-timeout -k 5 "$limit" "$python" "$here/window_walk.py" "$program" || status=$?
+# In a D-Bus session of its own, as on every desktop.
+timeout -k 5 "$limit" dbus-run-session -- "$python" "$here/window_walk.py" "$program" || status=$?
 if [ "$status" -ne 0 ] && [ -s "$work/wm.log" ]; then
   echo "--- wm.log" >&2
   cat "$work/wm.log" >&2
