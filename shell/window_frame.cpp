@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -22,11 +23,32 @@ namespace {
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t atom(xcb_connection_t *x, const char *name)
+/** The names this file speaks, interned once for the connection, their requests sent together. */
+struct Atoms
 {
-    const auto cookie = xcb_intern_atom(x, 0, std::uint16_t(std::strlen(name)), name);
-    ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(x, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    xcb_atom_t check, supported, request, extents;
+};
+
+const Atoms &atomsOf(xcb_connection_t *x)
+{
+    static xcb_connection_t *internedFor = nullptr;
+    static Atoms atoms{};
+    if (internedFor == x)
+        return atoms;
+    const char *names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+        "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(x, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t interned[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(x, cookies[i], nullptr), &std::free);
+        interned[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    atoms = {interned[0], interned[1], interned[2], interned[3]};
+    internedFor = x;
+    return atoms;
 }
 
 /** The 32-bit values of a window's property, empty when it is not set. */
@@ -42,15 +64,14 @@ std::vector<std::uint32_t> property(xcb_connection_t *x, xcb_window_t window, xc
 }
 
 /** True when a running window manager says it answers a request for a frame's extents. */
-bool managerAnswersFrameRequests(xcb_connection_t *x, xcb_window_t root, xcb_atom_t request)
+bool managerAnswersFrameRequests(xcb_connection_t *x, xcb_window_t root, const Atoms &atoms)
 {
     // The manager's check window names itself; a manager that has gone leaves a stale list.
-    const xcb_atom_t check = atom(x, "_NET_SUPPORTING_WM_CHECK");
-    const auto onRoot = property(x, root, check, XCB_ATOM_WINDOW);
-    if (onRoot.size() != 1 || property(x, onRoot[0], check, XCB_ATOM_WINDOW) != onRoot)
+    const auto onRoot = property(x, root, atoms.check, XCB_ATOM_WINDOW);
+    if (onRoot.size() != 1 || property(x, onRoot[0], atoms.check, XCB_ATOM_WINDOW) != onRoot)
         return false;
-    for (std::uint32_t supported : property(x, root, atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM)) {
-        if (supported == request)
+    for (std::uint32_t supported : property(x, root, atoms.supported, XCB_ATOM_ATOM)) {
+        if (supported == atoms.request)
             return true;
     }
     return false;
@@ -65,18 +86,17 @@ QMargins frameBeforeFirstShow(QWidget *window)
     if (!x)
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const xcb_atom_t request = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!managerAnswersFrameRequests(x, root, request))
+    const Atoms &atoms = atomsOf(x);
+    if (!managerAnswersFrameRequests(x, root, atoms))
         return {};
 
     // The request names the window, so it exists now, not yet mapped.
     const auto target = xcb_window_t(window->winId());
-    const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = target;
-    message.type = request;
+    message.type = atoms.request;
     xcb_send_event(x, 0, root,
         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
         reinterpret_cast<const char *>(&message));
@@ -87,7 +107,7 @@ QMargins frameBeforeFirstShow(QWidget *window)
     using namespace std::chrono;
     const auto giveUp = steady_clock::now() + milliseconds(250);
     for (;;) {
-        const auto values = property(x, target, extents, XCB_ATOM_CARDINAL);
+        const auto values = property(x, target, atoms.extents, XCB_ATOM_CARDINAL);
         if (values.size() == 4) {
             const qreal ratio = window->devicePixelRatioF();
             auto scaled = [ratio](std::uint32_t v) { return qRound(qreal(v) / ratio); };
