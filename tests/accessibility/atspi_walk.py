@@ -10,9 +10,12 @@ the result box. Every wait polls against a deadline; the exit status is 0 only i
 import os
 import subprocess
 import sys
-import time
 
 import gi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import walk  # noqa: E402
+from walk import Failure  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
@@ -25,25 +28,10 @@ PUSH_BUTTON, RADIO_BUTTON, TEXT, LABEL, COMBO_BOX = (
 DEADLINE = float(os.environ.get("OHM_ATSPI_DEADLINE", "30"))  # seconds for each wait
 
 
-class Failure(Exception):
-    pass
-
-
 def poll(what, attempt, deadline=DEADLINE):
     """Calls attempt() until it returns something other than None or False."""
-    end = time.monotonic() + deadline
-    last_error = None
-    while True:
-        try:
-            result = attempt()
-            if result is not None and result is not False:
-                return result
-        except GLib.Error as error:  # an object can go while the tree changes
-            last_error = error
-        if time.monotonic() > end:
-            detail = f" (last error: {last_error.message})" if last_error else ""
-            raise Failure(f"timed out waiting for {what}{detail}")
-        time.sleep(0.05)
+    # An object can go while the tree changes.
+    return walk.poll(what, attempt, deadline, transient=(GLib.Error,))
 
 
 def descendants(accessible):
@@ -250,7 +238,8 @@ def main():
         return 2
     Atspi.init()
     program = Program(sys.argv[1])
-    try:
+
+    def tour():
         menu = program.window("Ohmworks Programs")
         buttons = [a.get_name() for a in descendants(menu) if a.get_role() == PUSH_BUTTON]
         expect("main menu buttons", buttons,
@@ -262,13 +251,8 @@ def main():
         menu = astable_timer(program, menu)
         menu = colour_bands(program, menu)
         program.quit(menu)
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        program.kill()
-    print("PASS")
-    return 0
+
+    return walk.run(tour, program)
 
 
 if __name__ == "__main__":

@@ -13,32 +13,22 @@ Every wait polls against a deadline, for the mapped window, never for a fixed ti
 import os
 import subprocess
 import sys
-import time
 
 from Xlib import X, XK, display as xdisplay
 from Xlib.error import BadWindow
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import walk  # noqa: E402
+from walk import Failure  # noqa: E402
+
 DEADLINE = float(os.environ.get("OHM_DESKTOP_DEADLINE", "30"))  # seconds for each wait
 
 
-class Failure(Exception):
-    pass
-
-
 def poll(what, attempt):
-    end = time.monotonic() + DEADLINE
-    while True:
-        try:
-            result = attempt()
-        except BadWindow:  # a window can go while it is looked at
-            result = None
-        if result is not None and result is not False:
-            return result
-        if time.monotonic() > end:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.02)
+    # A window can go while it is looked at.
+    return walk.poll(what, attempt, DEADLINE, transient=(BadWindow,))
 
 
 class Desktop:
@@ -240,16 +230,8 @@ def main():
     if len(sys.argv) != 2:
         print("usage: window_walk.py PROGRAM", file=sys.stderr)
         return 2
-    walk = Walk(Desktop(), sys.argv[1])
-    try:
-        walk.run()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        walk.kill()
-    print("PASS")
-    return 0
+    tour = Walk(Desktop(), sys.argv[1])
+    return walk.run(tour.run, tour)
 
 
 if __name__ == "__main__":
