@@ -1,5 +1,5 @@
 // What the resistor tests share besides the session: the band colours, pasting a long text,
-// whether a caption fits, the drawn resistor, and the rows for leaving a screen.
+// the drawn resistor, and the rows for leaving a screen.
 #pragma once
 
 #include "frmResistorColor.h"
@@ -10,9 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QtTest>
 
 #include <array>
@@ -43,35 +41,6 @@ inline void pasteInto(QWidget *field, const QString &text)
     QTest::keyClick(field, Qt::Key_Delete);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
-
-/**
- * True when the label's caption shows whole: drawn as the label draws it, on a canvas that
- * reaches well past the label's edges, no letter puts ink outside the label. Whatever the font
- * metrics claim, a glyph that stays inside is not cut off.
- */
-inline bool captionFits(const QLabel *label)
-{
-    const QRect room = label->contentsRect();
-    const int margin = label->width() + label->height();
-    QImage canvas(label->size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    const QRect drawn = room.translated(margin, margin);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(label->font());
-        painter.setPen(Qt::black);
-        const int flags = int(label->alignment()) | Qt::TextDontClip
-            | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        painter.drawText(drawn, flags, label->text());
-    }
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(canvas.pixel(x, y)) != 0 && !drawn.contains(x, y))
-                return false;
-        }
-    }
-    return true;
 }
 
 /** Resolves the stand-in for the window background in an expected row. */

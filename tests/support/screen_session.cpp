@@ -5,7 +5,9 @@
 #include "navigation.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QtTest>
 
@@ -206,6 +208,34 @@ void quietListPopupNotes()
         testLog = qInstallMessageHandler(withoutPopupNotes);
 }
 
+namespace {
+
+// True when the text, drawn in `room` with `flags` but unclipped, on a canvas that reaches well
+// past the room's edges, puts no ink outside the room: whatever the font's metrics claim, a
+// letter that stays inside is not cut off.
+bool inkStaysInside(const QFont &font, const QRect &room, int flags, const QString &text)
+{
+    const int margin = room.width() + room.height();
+    QImage canvas(room.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QRect drawn(QPoint(margin, margin), room.size());
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(drawn, flags | Qt::TextDontClip, text);
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(canvas.pixel(x, y)) != 0 && !drawn.contains(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList cutCaptions(const QWidget *screen)
 {
     QStringList cut;
@@ -219,7 +249,8 @@ QStringList cutCaptions(const QWidget *screen)
             flags |= Qt::AlignCenter | Qt::TextShowMnemonic;
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             text = l->text();
-            flags |= int(l->alignment());
+            room = l->contentsRect();
+            flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         } else if (auto *o = dynamic_cast<shell::OptionButton *>(w)) {
             // The caption starts right of the round mark.
             const int mark = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
@@ -230,8 +261,7 @@ QStringList cutCaptions(const QWidget *screen)
         } else {
             continue;
         }
-        const QRect needed = QFontMetrics(w->font()).boundingRect(room, flags, text);
-        if (!room.contains(needed))
+        if (!inkStaysInside(w->font(), room, flags, text))
             cut.append(w->objectName() + ": " + text);
     }
     return cut;

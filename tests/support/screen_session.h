@@ -130,7 +130,8 @@ QColor paintedColor(shell::Screen *screen, std::string_view control);
 int pixelsOf(const QImage &image, const QRect &area, const QColor &color);
 
 /**
- * The buttons, labels and options of the screen whose caption does not fit inside them, each as
- * "name: caption"; empty when every caption shows whole.
+ * The buttons, labels and options of the screen whose caption does not show whole, each as
+ * "name: caption": drawn as the control draws it, some letter's ink falls outside the control.
+ * Empty when every caption shows whole.
  */
 QStringList cutCaptions(const QWidget *screen);
