@@ -5,7 +5,8 @@ show, Maximize never offered, a moved screen back where the user left it after a
 the keyboard focus in the shown screen after every move, and a fault's message box centred over
 its screen. Keys go in through the XTEST extension, as a keyboard's do.
 
-    window_walk.py PROGRAM    (DISPLAY names the display; a window manager may run on it)
+    window_walk.py PROGRAM    (DISPLAY names the display; a window manager may run on it, and
+                               WAYLAND_DISPLAY may name the compositor that serves it)
 
 Every wait polls against a deadline, for the mapped window, never for a fixed time.
 """
@@ -147,8 +148,8 @@ def centred(rect, area):
 class Walk:
     def __init__(self, desktop, program):
         self.desk = desktop
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY")}
+        # The program chooses its platform itself, from the displays it finds, as a user's does.
+        env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY")}
         self.process = subprocess.Popen([program], env=env)
         # A window manager reports its frame: the whole window within a pixel of the middle.
         # A bare server has none: the window exactly in the middle.
