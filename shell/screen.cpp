@@ -93,6 +93,15 @@ void Screen::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+void Screen::changeEvent(QEvent *event)
+{
+    // The layout is fixed. Qt's own window frame on Wayland draws a Maximize button whatever the
+    // window asks for, and a window manager may maximise by a key: the screen stays as it was.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
+}
+
 void Screen::closeEvent(QCloseEvent *event)
 {
     // Closing a screen through its window frame ends the program, as Quit does.

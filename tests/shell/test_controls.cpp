@@ -505,6 +505,21 @@ private slots:
         screen->present(nullptr);
         QCOMPARE(screen->pos(), moved);
     }
+
+    // Qt's own window frame on Wayland draws a Maximize button whatever the window asks for, and
+    // a window manager may maximise by a key: the fixed layout stays at its size and place.
+    void aMaximizeFromTheFrameLeavesTheScreenAsItWas()
+    {
+        if (!screen->isVisible())
+            screen->present(nullptr);
+        const QRect before = screen->geometry();
+        QSignalSpy told(screen->windowHandle(), &QWindow::windowStateChanged);
+        screen->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(!told.isEmpty()); // the platform has maximised the window
+        QCoreApplication::processEvents();
+        QCOMPARE(screen->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(screen->geometry(), before);
+    }
 };
 
 QTEST_MAIN(ControlsTest)
