@@ -48,12 +48,15 @@ public:
               screen,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
-        // Room for the title in a frame's larger bold lettering, with its buttons beside it.
+        // Room for the title in a frame's larger bold lettering. Frames centre the title, so the
+        // room its buttons take on one side (up to four, Qt's own Wayland frame draws three
+        // whatever the box asks for) is kept free on both.
         QFont title = font();
         title.setBold(true);
         title.setPointSizeF(title.pointSizeF() * 1.25);
         const QFontMetrics metrics(title);
-        const int wide = metrics.horizontalAdvance(windowTitle()) + 4 * metrics.height() + 32;
+        const int buttons = 4 * metrics.height() + 8;
+        const int wide = metrics.horizontalAdvance(windowTitle()) + 2 * buttons;
         if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
             grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                 grid->rowCount(), 0, 1, grid->columnCount());
@@ -66,6 +69,14 @@ protected:
         QMessageBox::showEvent(event); // takes the box's final size
         if (QWidget *screen = parentWidget())
             shell::placeCentred(this, screen->window()->frameGeometry());
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        // Neither maximised nor minimised: a minimised box would leave its screen locked.
+        if (event->type() == QEvent::WindowStateChange)
+            shell::keepOutOf(this, Qt::WindowMaximized | Qt::WindowMinimized);
+        QMessageBox::changeEvent(event);
     }
 };
 

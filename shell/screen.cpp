@@ -95,10 +95,9 @@ void Screen::hideEvent(QHideEvent *event)
 
 void Screen::changeEvent(QEvent *event)
 {
-    // The layout is fixed. Qt's own window frame on Wayland draws a Maximize button whatever the
-    // window asks for, and a window manager may maximise by a key: the screen stays as it was.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // The layout is fixed: never maximised (it may be minimised).
+    if (event->type() == QEvent::WindowStateChange)
+        keepOutOf(this, Qt::WindowMaximized);
     QWidget::changeEvent(event);
 }
 

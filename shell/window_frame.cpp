@@ -129,4 +129,10 @@ void placeCentred(QWidget *window, const QRect &area)
     window->setGeometry(QRect(wholeAt + QPoint(frame.left(), frame.top()), window->size()));
 }
 
+void keepOutOf(QWidget *window, Qt::WindowStates never)
+{
+    if (window->windowState() & never)
+        window->setWindowState(window->windowState() & ~never);
+}
+
 } // namespace shell

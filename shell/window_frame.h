@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -22,5 +23,13 @@ QMargins frameBeforeFirstShow(QWidget *window);
  * window appears in its place at once.
  */
 void placeCentred(QWidget *window, const QRect &area);
+
+/**
+ * Takes a window straight back out of the states it must never be in (maximised, minimised)
+ * when something put it there anyway: Qt's own window frame on Wayland draws those buttons
+ * whatever the window asks for, and a window manager may act on a key. For a window's
+ * changeEvent, on a state change.
+ */
+void keepOutOf(QWidget *window, Qt::WindowStates never);
 
 } // namespace shell

@@ -452,6 +452,34 @@ private slots:
         QVERIFY(screen->isVisible());
     }
 
+    // No Minimise or Maximize asked of the frame; and where a frame offers them anyway (Qt's own
+    // on Wayland), the box stays up at its size: a minimised box would leave its screen locked.
+    void faultMessageBoxIsNeverMinimisedNorMaximised()
+    {
+        rt::setFaultReporter({}); // the real message box
+        Qt::WindowFlags flags;
+        QList<Qt::WindowStates> after;
+        QList<bool> shown;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            flags = box->windowFlags();
+            for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+                QSignalSpy told(box->windowHandle(), &QWindow::windowStateChanged);
+                box->windowHandle()->setWindowStates(state);
+                QTest::qWaitFor([&] { return !told.isEmpty(); });
+                QCoreApplication::processEvents();
+                after.append(box->windowState());
+                shown.append(box->isVisible());
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(get<QWidget>("cmdFault"), Qt::LeftButton);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(after, (QList<Qt::WindowStates>{Qt::WindowNoState, Qt::WindowNoState}));
+        QCOMPARE(shown, (QList<bool>{true, true}));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     void activationHandlerRunsOnEveryShow()
     {
         registry->add<frmActivated>();
