@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -77,6 +79,28 @@ bool managerAnswersFrameRequests(xcb_connection_t *x, xcb_window_t root, const A
     return false;
 }
 
+/**
+ * The frame the manager has set on the window, waited for up to `patience`; with `drawn`, only a
+ * frame that is not empty counts. Nothing when the time runs out first.
+ */
+std::optional<QMargins> extentsOf(xcb_connection_t *x, xcb_window_t window, const Atoms &atoms,
+    std::chrono::milliseconds patience, qreal ratio, bool drawn)
+{
+    using namespace std::chrono;
+    const auto giveUp = steady_clock::now() + patience;
+    for (;;) {
+        const auto values = property(x, window, atoms.extents, XCB_ATOM_CARDINAL);
+        if (values.size() == 4 && (!drawn || values != std::vector<std::uint32_t>(4, 0))) {
+            auto scaled = [ratio](std::uint32_t v) { return qRound(qreal(v) / ratio); };
+            // left, right, top, bottom
+            return QMargins(scaled(values[0]), scaled(values[2]), scaled(values[1]), scaled(values[3]));
+        }
+        if (steady_clock::now() > giveUp)
+            return std::nullopt;
+        std::this_thread::sleep_for(microseconds(500));
+    }
+}
+
 } // namespace
 
 QMargins frameBeforeFirstShow(QWidget *window)
@@ -89,8 +113,10 @@ QMargins frameBeforeFirstShow(QWidget *window)
     const Atoms &atoms = atomsOf(x);
     if (!managerAnswersFrameRequests(x, root, atoms))
         return {};
+    const qreal ratio = window->devicePixelRatioF();
 
-    // The request names the window, so it exists now, not yet mapped.
+    // The request names the window, so it exists now, not yet mapped. The manager answers by
+    // setting the property on the window, as a rule within a millisecond.
     const auto target = xcb_window_t(window->winId());
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -101,23 +127,29 @@ QMargins frameBeforeFirstShow(QWidget *window)
         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
         reinterpret_cast<const char *>(&message));
     xcb_flush(x);
+    const std::optional<QMargins> answered =
+        extentsOf(x, target, atoms, std::chrono::milliseconds(250), ratio, false);
 
-    // The manager answers by setting the property on the window, as a rule within a
-    // millisecond; one that stays silent leaves the window placed as if it had no frame.
-    using namespace std::chrono;
-    const auto giveUp = steady_clock::now() + milliseconds(250);
-    for (;;) {
-        const auto values = property(x, target, atoms.extents, XCB_ATOM_CARDINAL);
-        if (values.size() == 4) {
-            const qreal ratio = window->devicePixelRatioF();
-            auto scaled = [ratio](std::uint32_t v) { return qRound(qreal(v) / ratio); };
-            // left, right, top, bottom
-            return {scaled(values[0]), scaled(values[2]), scaled(values[1]), scaled(values[3])};
-        }
-        if (steady_clock::now() > giveUp)
-            return {};
-        std::this_thread::sleep_for(microseconds(500));
-    }
+    // The manager frames every screen alike, so a frame learnt once serves every later one.
+    static std::optional<QMargins> learnt;
+    if (answered && !answered->isNull())
+        learnt = answered;
+    if (learnt)
+        return *learnt;
+    if (!answered)
+        return {}; // a manager that stays silent: placed as if there were no frame
+
+    // Some managers answer with an empty frame and draw one only round a mapped window (mutter
+    // since it draws its frames in a client of its own). The frame is measured once, on a window
+    // of the same kind that nobody sees.
+    QWindow probe;
+    probe.setFlags(window->windowFlags());
+    probe.setOpacity(0);
+    probe.resize(window->size());
+    probe.show();
+    learnt = extentsOf(x, xcb_window_t(probe.winId()), atoms, std::chrono::milliseconds(1000),
+        ratio, true).value_or(QMargins());
+    return *learnt;
 }
 
 void placeCentred(QWidget *window, const QRect &area)

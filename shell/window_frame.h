@@ -12,8 +12,10 @@ namespace shell {
 /**
  * The frame the window manager will draw around `window` (title bar and borders, in the
  * window's device-independent pixels), asked of it before the window is mapped, so that the
- * whole window can be placed before anyone sees it. Zero where no window manager draws a frame
- * (a bare X server), where it does not answer, and on every platform other than X11.
+ * whole window can be placed before anyone sees it. A manager that answers with an empty frame
+ * but draws one has it measured once, on an invisible window of the same kind; the frame learnt
+ * serves every later window. Zero where no window manager draws a frame (a bare X server),
+ * where it does not answer, and on every platform other than X11.
  */
 QMargins frameBeforeFirstShow(QWidget *window);
 

@@ -52,13 +52,14 @@ class Desktop:
         return [self.d.get_atom_name(a) for a in self.cardinals(window, name)]
 
     def toplevels(self):
-        """Every program window: children of the root, or of the frames a manager puts round them."""
+        """The program's windows: children of the root, or of the frames a manager puts round
+        them (which may carry the same title, as mutter's do), told apart by their class."""
         found = []
 
         def walk(window, depth):
             for child in window.query_tree().children:
-                if child.get_wm_name() is not None or child.get_full_property(
-                        self.atom("WM_STATE"), X.AnyPropertyType) is not None:
+                wm_class = child.get_wm_class()
+                if wm_class is not None and wm_class[0] == "ohmworks":
                     found.append(child)
                 elif depth < 3:
                     walk(child, depth + 1)
