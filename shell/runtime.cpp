@@ -68,7 +68,7 @@ protected:
     {
         QMessageBox::showEvent(event); // takes the box's final size
         if (QWidget *screen = parentWidget())
-            shell::placeCentred(this, screen->window()->frameGeometry());
+            shell::placeCentred(this, shell::wholeWindow(screen->window()));
     }
 
     void changeEvent(QEvent *event) override

@@ -101,6 +101,9 @@ std::optional<QMargins> extentsOf(xcb_connection_t *x, xcb_window_t window, cons
     }
 }
 
+/** The frame the window manager draws round the program's windows, once learnt. */
+std::optional<QMargins> learnt;
+
 } // namespace
 
 QMargins frameBeforeFirstShow(QWidget *window)
@@ -131,7 +134,6 @@ QMargins frameBeforeFirstShow(QWidget *window)
         extentsOf(x, target, atoms, std::chrono::milliseconds(250), ratio, false);
 
     // The manager frames every screen alike, so a frame learnt once serves every later one.
-    static std::optional<QMargins> learnt;
     if (answered && !answered->isNull())
         learnt = answered;
     if (learnt)
@@ -150,6 +152,14 @@ QMargins frameBeforeFirstShow(QWidget *window)
     learnt = extentsOf(x, xcb_window_t(probe.winId()), atoms, std::chrono::milliseconds(1000),
         ratio, true).value_or(QMargins());
     return *learnt;
+}
+
+QRect wholeWindow(const QWidget *window)
+{
+    const QRect known = window->frameGeometry();
+    if (known != window->geometry() || !learnt)
+        return known;
+    return window->geometry().marginsAdded(*learnt);
 }
 
 void placeCentred(QWidget *window, const QRect &area)

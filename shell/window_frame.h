@@ -20,6 +20,13 @@ namespace shell {
 QMargins frameBeforeFirstShow(QWidget *window);
 
 /**
+ * Where a shown window lies on the desktop, its frame included: as Qt knows it, or, where Qt does
+ * not know the frame (mutter 48 draws frames in a client of its own), with the frame learnt
+ * from the window manager.
+ */
+QRect wholeWindow(const QWidget *window);
+
+/**
  * Places a window that was never shown so that the whole of it, its frame included, lies in the
  * middle of `area` (halves rounded down), with the frame asked of the window manager first: the
  * window appears in its place at once.
