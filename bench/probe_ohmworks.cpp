@@ -3,6 +3,7 @@
 // argument "memory" it also reports its resident set then.
 #include "all_screens.h"
 #include "navigation.h"
+#include "platform.h"
 #include "screen.h"
 #include "screen_registry.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    shell::beforeApplication(argc, argv);
     QApplication application(argc, argv);
     shell::init();
     shell::ScreenRegistry registry;

@@ -2,6 +2,7 @@
 // and painted, a Calculate pressed on each calculator; then prints its resident set and ends.
 #include "all_screens.h"
 #include "navigation.h"
+#include "platform.h"
 #include "screen.h"
 #include "screen_registry.h"
 
@@ -83,6 +84,7 @@ void tour()
 
 int main(int argc, char *argv[])
 {
+    shell::beforeApplication(argc, argv);
     QApplication application(argc, argv);
     shell::init();
     shell::ScreenRegistry registry;

@@ -1,19 +1,28 @@
-// Times exec until the first window is painted, for Ohmworks and for a minimal Qt Widgets
-// program side by side in one run, alternating, and prints the medians and their ratio on one
-// line: "startup rounds N ohmworks_ms A minimal_ms B ratio R".
-//   startup PROBE_OHMWORKS PROBE_MINIMAL [ROUNDS]
+// Times exec until the first window is painted, for each program given, side by side in one run:
+// the programs start in turn, round after round, so that the machine's load falls on all alike.
+// Each program reports "painted" on stdout once its first paint is on the display and ends there;
+// the peak resident set is the kernel's count for the child until then. One line per program:
+// "PROGRAM rounds N paint_ms MEDIAN peak_kib MEDIAN". The environment (QT_QPA_PLATFORM, DISPLAY,
+// XDG_CURRENT_DESKTOP) is passed on as it is.
+//   startup ROUNDS PROGRAM...
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-double runOnce(const char *program)
+struct Run
+{
+    double paintMs;
+    long peakKiB;
+};
+
+Run runOnce(const char *program)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -24,7 +33,6 @@ double runOnce(const char *program)
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -34,15 +42,16 @@ double runOnce(const char *program)
     const auto end = std::chrono::steady_clock::now();
     close(fds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     if (got <= 0) {
         std::fprintf(stderr, "%s did not report a paint\n", program);
         std::exit(1);
     }
-    return std::chrono::duration<double, std::milli>(end - begin).count();
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss};
 }
 
-double median(std::vector<double> v)
+template <typename T> T median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -53,19 +62,24 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROBE_OHMWORKS PROBE_MINIMAL [ROUNDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM...\n", argv[0]);
         return 2;
     }
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 21;
-    runOnce(argv[1]); // warm the page cache for both
-    runOnce(argv[2]);
-    std::vector<double> ours, floor;
+    const int rounds = std::max(1, std::atoi(argv[1]));
+    const int programs = argc - 2;
+    for (int p = 0; p < programs; ++p)
+        runOnce(argv[2 + p]); // warms the page cache for each
+    std::vector<std::vector<double>> paint(programs);
+    std::vector<std::vector<long>> peak(programs);
     for (int i = 0; i < rounds; ++i) {
-        ours.push_back(runOnce(argv[1]));
-        floor.push_back(runOnce(argv[2]));
+        for (int p = 0; p < programs; ++p) {
+            const Run run = runOnce(argv[2 + p]);
+            paint[p].push_back(run.paintMs);
+            peak[p].push_back(run.peakKiB);
+        }
     }
-    const double a = median(ours), b = median(floor);
-    std::printf(
-        "startup rounds %d ohmworks_ms %.2f minimal_ms %.2f ratio %.3f\n", rounds, a, b, a / b);
+    for (int p = 0; p < programs; ++p)
+        std::printf("%s rounds %d paint_ms %.2f peak_kib %ld\n", argv[2 + p], rounds,
+            median(paint[p]), median(peak[p]));
     return 0;
 }

@@ -56,6 +56,27 @@ QPalette::ColorRole roleOf(ColorRef color)
     return QPalette::Window;
 }
 
+// The installed family each face of the screens is drawn in. The screens were laid out in it,
+// and the program's package depends on its fonts (fonts-liberation2), so it is asked for first
+// and the screens' own face, which is not installed, is never looked up. Its metric-compatible
+// twins stand in where the package's fonts are missing.
+struct FaceFamily
+{
+    std::string_view face;
+    const char *family;
+};
+constexpr FaceFamily kFaceFamilies[] = {{"MS Sans Serif", "Liberation Sans"}};
+
+QStringList familiesFor(std::string_view face)
+{
+    QString family = QString::fromUtf8(face.data(), qsizetype(face.size()));
+    for (const FaceFamily &f : kFaceFamilies) {
+        if (f.face == face)
+            family = QString::fromLatin1(f.family);
+    }
+    return {family, QStringLiteral("Arimo"), QStringLiteral("Arial")};
+}
+
 } // namespace
 
 QColor toQColor(ColorRef color)
@@ -68,10 +89,7 @@ QColor toQColor(ColorRef color)
 QFont toQFont(const FontSpec &spec)
 {
     QFont font;
-    // Where the screens' face is not installed, a metric-compatible family keeps the captions
-    // fitting and wrapping as they were laid out.
-    font.setFamilies({QString::fromUtf8(spec.face.data(), qsizetype(spec.face.size())),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setFamilies(familiesFor(spec.face));
     // Points at 96 dots per inch, as pixels: the layout is in pixels too, so text keeps its
     // size relative to the controls whatever the display's dots per inch.
     font.setPixelSize(int(std::lround(spec.size * 96.0 / 72.0)));

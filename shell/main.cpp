@@ -8,7 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    shell::preferPlatform(argc, argv);
+    shell::beforeApplication(argc, argv);
     QApplication application(argc, argv);
     shell::init();
     shell::ScreenRegistry registry;

@@ -1,5 +1,6 @@
 // Renders vector pictures once per device-pixel ratio and keeps them in Qt's pixmap cache. The
-// start-up screen's picture comes rendered ahead by the build, for a ratio of 1.
+// start-up screen's picture, for a ratio of 1, and the window icon at its common sizes come
+// rendered ahead by the build.
 #include "pictures.h"
 
 #include "picture_render.h"
@@ -16,14 +17,12 @@ namespace shell {
 
 namespace {
 
-// A picture the build rendered ahead (shell/prerender.cpp): ":/prerendered/tile.svg" for
-// ":/tile.svg", holding width, height and image format as three 32-bit numbers, then the pixels.
-// The image reads them where they lie in the program; a null image when there is none.
-QImage prerendered(const QString &path, qreal devicePixelRatio)
+// A picture the build rendered ahead (shell/prerender.cpp), by its name under ":/prerendered/":
+// width, height and image format as three 32-bit numbers, then the pixels. The image reads them
+// where they lie in the program; a null image when there is none.
+QImage prerendered(const QString &name)
 {
-    if (devicePixelRatio != 1.0 || !path.startsWith(QLatin1String(":/")))
-        return {};
-    const QResource resource(QStringLiteral(":/prerendered/") + path.mid(2));
+    const QResource resource(QStringLiteral(":/prerendered/") + name);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     std::uint32_t header[3];
@@ -40,24 +39,33 @@ QImage prerendered(const QString &path, qreal devicePixelRatio)
     return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
 }
 
-// Draws the picture into the rectangle it is given, whatever its size.
+// The resource's name without its ":/", the way the build names what it rendered ahead.
+QString nameOf(const QString &path)
+{
+    return path.startsWith(QLatin1String(":/")) ? path.mid(2) : QString();
+}
+
+// The picture drawn into the rectangle it is given, whatever its size; the square sizes the
+// build rendered ahead ("icon.svg@16") come as they were rendered, and the picture is read only
+// for a size the build did not render.
 class VectorIconEngine : public QIconEngine
 {
 public:
     explicit VectorIconEngine(const QString &path) : m_path(path) { }
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        QSvgRenderer(m_path).render(painter, rect);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
     }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            paint(&painter, image.rect(), mode, state);
-        }
+        QImage image;
+        if (size.width() == size.height())
+            image = prerendered(
+                nameOf(m_path) + QLatin1Char('@') + QString::number(size.width()));
+        if (image.isNull())
+            image = renderPicture(m_path, size);
         return QPixmap::fromImage(std::move(image));
     }
     // Sharp at the device's resolution: drawn with `scale` device pixels to a logical one.
@@ -95,11 +103,9 @@ QPixmap picture(std::string_view resource, qreal devicePixelRatio)
     if (QPixmapCache::find(key, &cached))
         return cached;
 
-    QImage image = prerendered(path, devicePixelRatio);
-    if (image.isNull()) {
-        QSvgRenderer renderer(path);
-        image = renderPicture(renderer, devicePixelRatio);
-    }
+    QImage image = devicePixelRatio == 1.0 ? prerendered(nameOf(path)) : QImage();
+    if (image.isNull())
+        image = renderPicture(path, devicePixelRatio);
     cached = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, cached);
     return cached;

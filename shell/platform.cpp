@@ -1,7 +1,8 @@
-// The display platform chosen from the environment.
+// The display platform and the platform theme, chosen from the environment.
 #include "platform.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -27,24 +28,37 @@ std::string_view choosePlatform(const DisplayEnvironment &environment)
     return environment.waylandDisplay.empty() ? "xcb" : "xcb;wayland";
 }
 
+bool useDesktopTheme(const DisplayEnvironment &environment)
+{
+    return !environment.qtPlatformTheme.empty() || environment.platformThemeOption;
+}
+
 DisplayEnvironment displayEnvironment(int argc, char **argv)
 {
     DisplayEnvironment environment{.qtPlatform = variable("QT_QPA_PLATFORM"),
         .x11Display = variable("DISPLAY"),
-        .waylandDisplay = variable("WAYLAND_DISPLAY")};
+        .waylandDisplay = variable("WAYLAND_DISPLAY"),
+        .qtPlatformTheme = variable("QT_QPA_PLATFORMTHEME")};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-platform" || argument == "--platform")
             environment.platformOption = true;
+        else if (argument == "-platformtheme" || argument == "--platformtheme")
+            environment.platformThemeOption = true;
     }
     return environment;
 }
 
-void preferPlatform(int argc, char **argv)
+void beforeApplication(int argc, char **argv)
 {
-    const std::string_view platform = choosePlatform(displayEnvironment(argc, argv));
+    const DisplayEnvironment environment = displayEnvironment(argc, argv);
+    const std::string_view platform = choosePlatform(environment);
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray(platform.data(), qsizetype(platform.size())));
+    // Not aware of the desktop's settings, Qt asks the platform for no theme of the desktop's
+    // (the one it names first is then the generic one, which every desktop shares).
+    if (!useDesktopTheme(environment))
+        QGuiApplication::setDesktopSettingsAware(false);
 }
 
 } // namespace shell

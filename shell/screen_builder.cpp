@@ -217,7 +217,12 @@ BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
         w->setObjectName(text(c.name));
         if (c.kind != Kind::Line)
             w->setGeometry(pixels(c));
-        w->setFont(toQFont(c.font ? *c.font : screenFont));
+        QFont font = toQFont(c.font ? *c.font : screenFont);
+        // A caption is the table's own text, every character of it in the face: it is drawn in
+        // that one face, without the search for fallback faces that what a user types needs.
+        if (c.kind != Kind::TextBox && c.kind != Kind::ComboBox)
+            font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+        w->setFont(font);
         if (!c.toolTipText.empty())
             w->setToolTip(text(c.toolTipText));
         if (!takesFocus(c.kind))

@@ -1,20 +1,38 @@
-// The pictures as the screens get them: the start-up tile rendered ahead by the build must be the
-// very picture its vector asset draws, and a picture let go is drawn again the same.
-#include "picture_render.h"
+// The pictures as the screens and the windows get them: whether the build rendered them ahead (the
+// start-up tile, the icon's common sizes) or the program draws them when shown, they must be the
+// very pictures their vector assets draw, and a picture let go is drawn again the same.
 #include "pictures.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
+
+#include <cmath>
 
 class PicturesTest : public QObject
 {
     Q_OBJECT
 
 private:
+    // The asset drawn by Qt's SVG renderer itself into an image of `pixels`, on transparency.
+    static QImage drawnFromAsset(const QString &resource, QSize pixels)
+    {
+        QSvgRenderer renderer(resource);
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(image.rect()));
+        return image;
+    }
     static QImage drawnFromAsset(const char *resource, qreal ratio)
     {
-        QSvgRenderer renderer(QString::fromLatin1(resource));
-        return shell::renderPicture(renderer, ratio)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QSize natural = QSvgRenderer(QString::fromLatin1(resource)).defaultSize();
+        QImage image = drawnFromAsset(QString::fromLatin1(resource),
+            QSize(int(std::ceil(natural.width() * ratio)),
+                int(std::ceil(natural.height() * ratio))));
+        image.setDevicePixelRatio(ratio);
+        return image;
     }
     static QImage asShown(const QPixmap &picture)
     {
@@ -43,6 +61,24 @@ private slots:
         QCOMPARE(picture.size(), pixels);
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(asShown(picture), drawnFromAsset(name.constData(), ratio));
+    }
+
+    void iconIsWhatItsAssetDraws_data()
+    {
+        QTest::addColumn<int>("pixels");
+        for (int pixels : {16, 22, 24, 32, 48, 64, 128})
+            QTest::addRow("%d px, rendered ahead", pixels) << pixels;
+        for (int pixels : {20, 256})
+            QTest::addRow("%d px, drawn when asked for", pixels) << pixels;
+    }
+
+    void iconIsWhatItsAssetDraws()
+    {
+        QFETCH(int, pixels);
+        const QIcon icon = shell::vectorIcon(":/icon.svg");
+        const QImage shown = asShown(icon.pixmap(QSize(pixels, pixels)));
+        QCOMPARE(shown.size(), QSize(pixels, pixels));
+        QCOMPARE(shown, drawnFromAsset(QStringLiteral(":/icon.svg"), QSize(pixels, pixels)));
     }
 
     void aPictureLetGoIsDrawnAgainTheSame()

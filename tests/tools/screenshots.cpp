@@ -1,6 +1,8 @@
-// Grabs every screen the program has to a PNG file, offscreen: screenshots OUTDIR [SCALE]
+// Grabs every screen the program has to a PNG file, offscreen unless QT_QPA_PLATFORM names a
+// platform: screenshots OUTDIR [SCALE]
 #include "all_screens.h"
 #include "navigation.h"
+#include "platform.h"
 #include "screen.h"
 #include "screen_registry.h"
 
@@ -12,7 +14,10 @@
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named (the desktop test grabs them on a real X display).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    shell::beforeApplication(argc, argv);
     QApplication application(argc, argv);
     shell::init();
     const QStringList args = QApplication::arguments();
