@@ -11,12 +11,13 @@ cd "$(dirname "$0")"
 # screens map theirs to. Tests: packaging (dpkg-dev, file, lintian), desktop entry and AppStream
 # checks, a headless X server with the accessibility bus for the screen-reader test, binutils for
 # the hardening check, a window manager, GNOME's compositor with XWayland and the X11 bindings
-# for the desktop walk.
+# for the desktop walk, and Qt's GTK theme plugin, which GNOME desktops have and the program does
+# without.
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev
 libbenchmark-dev fontconfig fonts-liberation2
 dpkg-dev file lintian desktop-file-utils appstream
 xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi binutils
-openbox mutter xwayland x11-utils python3-xlib"
+openbox mutter xwayland x11-utils python3-xlib qt6-gtk-platformtheme"
 
 missing=""
 for package in $PACKAGES; do

@@ -1,6 +1,7 @@
 // The navigation rule: hide the current screen, get the target (building it), show it.
 #include "navigation.h"
 
+#include "desktop_input.h"
 #include "pictures.h"
 #include "runtime.h"
 #include "screen.h"
@@ -79,6 +80,10 @@ void init()
     // The name of the installed desktop entry, by which a Wayland desktop gives the windows their
     // menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ohmworks.Ohmworks"));
+    // Without the desktop's theme (platform.h), its cursor blinking and double-click time are
+    // read from the desktop directly; a theme the user named brings them itself.
+    if (!QGuiApplication::desktopSettingsAware())
+        followDesktopInput();
 }
 
 } // namespace shell

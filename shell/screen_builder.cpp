@@ -219,9 +219,11 @@ BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
             w->setGeometry(pixels(c));
         QFont font = toQFont(c.font ? *c.font : screenFont);
         // A caption is the table's own text, every character of it in the face: it is drawn in
-        // that one face, without the search for fallback faces that what a user types needs.
-        if (c.kind != Kind::TextBox && c.kind != Kind::ComboBox)
-            font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+        // that one face as it stands, without the search for fallback faces and the shaping that
+        // what a user types needs (set explicitly there, or a box would take its frame's way).
+        const bool typed = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
+        font.setStyleStrategy(typed ? QFont::PreferDefault
+                                    : QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
         w->setFont(font);
         if (!c.toolTipText.empty())
             w->setToolTip(text(c.toolTipText));

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QStyleHints>
 
 #include <cstdio>
 
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
     shell::beforeApplication(argc, argv);
     QApplication application(argc, argv);
     shell::init();
+    // The caret drawn steadily: a picture never depends on the moment the blink was caught.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     const QStringList args = QApplication::arguments();
     const QDir out(args.size() > 1 ? args.at(1) : QStringLiteral("."));
     QDir().mkpath(out.path());
@@ -33,6 +37,12 @@ int main(int argc, char *argv[])
             continue;
         shell::Screen &screen = registry.get(name);
         screen.present(nullptr);
+        // Grabbed once it is the active window, as a user sees it: on a real display the focus
+        // comes from the server a moment after the show, and with it the focused control's look.
+        QElapsedTimer waited;
+        waited.start();
+        while (!screen.isActiveWindow() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         QApplication::processEvents();
         const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         if (!screen.grab().save(file)) {
