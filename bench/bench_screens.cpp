@@ -1,5 +1,5 @@
 // Building and showing each screen, one navigation step, and each Calculate from the click to
-// the repainted result, offscreen.
+// the repainted result, offscreen; and the first picture a process draws.
 #include "all_screens.h"
 #include "navigation.h"
 #include "screen.h"
@@ -144,8 +144,33 @@ void BM_calculate(benchmark::State &state, const Calculation &c)
     screen.hide();
 }
 
+// The first screen with a diagram that a process shows, as its user meets it: the main menu
+// shown first (not timed), then the screen built, shown and painted, with everything done for
+// the first time that the main menu did not need (its boxes' font, its picture). Run once,
+// first, before anything else in the process.
+void BM_firstPictureInProcess(benchmark::State &state, const char *name)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        shell::ScreenRegistry registry;
+        shell::addAllScreens(registry);
+        shell::Screen &main = shell::start(registry, "frmMainMenu");
+        benchmark::DoNotOptimize(main.grab());
+        main.hide();
+        state.ResumeTiming();
+        shell::Screen &screen = registry.get(name);
+        screen.present(nullptr);
+        benchmark::DoNotOptimize(screen.grab());
+        screen.hide();
+    }
+}
+
 void registerBenchmarks()
 {
+    benchmark::RegisterBenchmark(
+        "firstPictureInProcess/frmMonoTimer", BM_firstPictureInProcess, "frmMonoTimer")
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(1);
     for (const char *name : kScreens) {
         benchmark::RegisterBenchmark(
             (std::string("buildScreen/") + name).c_str(), BM_buildScreen, name)

@@ -4,8 +4,9 @@ the README's performance section, between its two marker comments, replacing wha
 
     report.py DIR README
 
-DIR holds startup.txt, memory_minimal.txt, memory_start.txt, memory_tour.txt, runtime.json and
-screens.json, as bench/run leaves them.
+DIR holds, as bench/run leaves them, startup-PLATFORM.txt for the platforms xcb and offscreen
+(one line per desktop setting and program); memory_minimal-PLATFORM.txt,
+memory_start-PLATFORM.txt and memory_tour-PLATFORM.txt; runtime.json and screens.json.
 """
 import json
 import os
@@ -60,32 +61,76 @@ def met(ok):
     return "yes" if ok else "**no**"
 
 
+PLATFORMS = [("xcb", "X display (Xvfb, Qt's X11 platform)"), ("offscreen", "offscreen")]
+DESKTOPS = [("none", "no desktop set"), ("GNOME", "GNOME"), ("KDE", "KDE"), ("XFCE", "XFCE")]
+
+
+def startup(folder, platform):
+    """(desktop, program name) to (rounds, first paint in ms, peak resident set in KiB)."""
+    out = {}
+    with open(os.path.join(folder, f"startup-{platform}.txt")) as f:
+        for line in f:
+            fields = line.split()
+            at = fields.index("rounds")
+            desktop = fields[0].split("=", 1)[1] or "none"
+            values = dict(zip(fields[at::2], fields[at + 1::2]))
+            out[(desktop, os.path.basename(fields[at - 1]))] = (
+                int(values["rounds"]), float(values["paint_ms"]), int(values["peak_kib"]))
+    return out
+
+
 def tables(folder):
     lines = []
-    s = words(os.path.join(folder, "startup.txt"))
-    fields = dict(zip(s[1::2], s[2::2]))
-    rounds = int(fields["rounds"])
-    ours, floor = float(fields["ohmworks_ms"]), float(fields["minimal_ms"])
-    ratio = ours / floor
-    rss_min, hwm_min, runs = memory(os.path.join(folder, "memory_minimal.txt"))
-    rss_start, hwm_start, _ = memory(os.path.join(folder, "memory_start.txt"))
-    rss_tour, hwm_tour, _ = memory(os.path.join(folder, "memory_tour.txt"))
+    runs = {p: startup(folder, p) for p, _ in PLATFORMS}
+    rounds = runs["xcb"][("none", "probe_ohmworks")][0]
+    lines += [
+        f"Start-up: from exec until the main menu is painted, and the peak resident set (VmHWM) "
+        f"until then; the median of {rounds} runs each, every program under every desktop "
+        f"setting of a display started in turn, round after round. Targets: "
+        f"with no desktop set, within 1.05× of the bare Qt window in time and 1.10× in memory; "
+        f"with a desktop's settings, within 1.10× of the program's own figures with none.",
+        "",
+        "| Display | Desktop | Ohmworks | Bare Qt window, six buttons | Bare Xlib window | "
+        "Against the Qt window | Against no desktop | Met |",
+        "|---|---|---:|---:|---:|---:|---:|---|",
+    ]
+    for platform, shown in PLATFORMS:
+        r = runs[platform]
+        _, own_ms, own_kib = r[("none", "probe_ohmworks")]
+        for desktop, desktop_shown in DESKTOPS:
+            _, ms, kib = r[(desktop, "probe_ohmworks")]
+            _, floor_ms, floor_kib = r[(desktop, "probe_minimal")]
+            xlib = r.get((desktop, "probe_xlib"))
+            xlib_cell = f"{xlib[1]:.1f} ms, {mib(xlib[2])}" if xlib else "—"
+            if desktop == "none":
+                ok = ms / floor_ms <= 1.05 and kib / floor_kib <= 1.10
+                against_own = "—"
+            else:
+                ok = ms / own_ms <= 1.10 and kib / own_kib <= 1.10
+                against_own = f"{ms / own_ms:.2f}×, {kib / own_kib:.2f}×"
+            lines.append(
+                f"| {shown} | {desktop_shown} | {ms:.1f} ms, {mib(kib)} | "
+                f"{floor_ms:.1f} ms, {mib(floor_kib)} | {xlib_cell} | "
+                f"{ms / floor_ms:.2f}×, {kib / floor_kib:.2f}× | {against_own} | {met(ok)} |")
+    lines.append("")
 
     lines += [
-        "| Measure | Ohmworks | Minimal Qt Widgets program | Ratio | Target | Met |",
-        "|---|---:|---:|---:|---|---|",
-        f"| Start-up: exec until the main menu is painted (median of {rounds} runs each, "
-        f"alternating) | {ours:.1f} ms | {floor:.1f} ms | {ratio:.2f}× | ≤ 1.15× | "
-        f"{met(ratio <= 1.15)} |",
-        f"| Resident set (VmRSS) after a tour of all twelve screens, against the minimal "
-        f"program's once painted (median of {runs}) | {mib(rss_tour)} | {mib(rss_min)} | "
-        f"{rss_tour / rss_min:.2f}× | ≤ 1.25× | {met(rss_tour / rss_min <= 1.25)} |",
-        f"| Peak resident set (VmHWM) over the same | {mib(hwm_tour)} | {mib(hwm_min)} | "
-        f"{hwm_tour / hwm_min:.2f}× | | |",
-        f"| Resident set once the main menu is painted | {mib(rss_start)} | {mib(rss_min)} | "
-        f"{rss_start / rss_min:.2f}× | | |",
-        "",
+        "| Resident set (VmRSS), median of 5 | Display | Ohmworks | Bare Qt window | Ratio |",
+        "|---|---|---:|---:|---:|",
     ]
+    for platform, shown in PLATFORMS:
+        rss_min, hwm_min, _ = memory(os.path.join(folder, f"memory_minimal-{platform}.txt"))
+        rss_start, _, _ = memory(os.path.join(folder, f"memory_start-{platform}.txt"))
+        rss_tour, hwm_tour, _ = memory(os.path.join(folder, f"memory_tour-{platform}.txt"))
+        lines += [
+            f"| Once the main menu is painted | {shown} | {mib(rss_start)} | {mib(rss_min)} | "
+            f"{rss_start / rss_min:.2f}× |",
+            f"| After a tour of all twelve screens, a Calculate on each calculator | {shown} | "
+            f"{mib(rss_tour)} | {mib(rss_min)} | {rss_tour / rss_min:.2f}× |",
+            f"| Peak (VmHWM) over that tour | {shown} | {mib(hwm_tour)} | {mib(hwm_min)} | "
+            f"{hwm_tour / hwm_min:.2f}× |",
+        ]
+    lines.append("")
 
     screens = benchmarks(os.path.join(folder, "screens.json"))
     lines += [
@@ -103,6 +148,13 @@ def tables(folder):
             f"| `{name}` | {build / 1e3:.0f} µs | {first / 1e6:.2f} ms | {back / 1e6:.2f} ms | "
             + (f"{calc / 1e3:.0f} µs" if calc is not None else "—")
             + f" | {met(within)} |")
+    first = screens.get("firstPictureInProcess/frmMonoTimer/iterations:1")
+    if first is not None:
+        lines.append(
+            f"The first screen with a diagram that a process shows after the main menu "
+            f"(`frmMonoTimer`), with all that is done for the first time there: "
+            f"{first / 1e6:.2f} ms, "
+            + ("within a frame." if first / 1e3 <= FRAME_US else "**longer than a frame**."))
     lines.append("")
 
     runtime = benchmarks(os.path.join(folder, "runtime.json"))

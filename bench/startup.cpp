@@ -1,10 +1,11 @@
 // Times exec until the first window is painted, for each program given, side by side in one run:
 // the programs start in turn, round after round, so that the machine's load falls on all alike.
 // Each program reports "painted" on stdout once its first paint is on the display and ends there;
-// the peak resident set is the kernel's count for the child until then. One line per program:
-// "PROGRAM rounds N paint_ms MEDIAN peak_kib MEDIAN". The environment (QT_QPA_PLATFORM, DISPLAY,
-// XDG_CURRENT_DESKTOP) is passed on as it is.
-//   startup ROUNDS PROGRAM...
+// the peak resident set is the kernel's count for the child until then. A program is given as one
+// argument, its path after the variables set for it alone ("XDG_CURRENT_DESKTOP=GNOME
+// build/bench/probe_ohmworks"; "NAME=" unsets NAME); the rest of the environment is passed on.
+// One line per program: "SPEC rounds N paint_ms MEDIAN peak_kib MEDIAN".
+//   startup ROUNDS SPEC...
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,7 +23,31 @@ struct Run
     long peakKiB;
 };
 
-Run runOnce(const char *program)
+// Sets the variables of a program's spec in this (child) process; returns the program's path.
+std::string applySpec(const std::string &spec)
+{
+    std::string program;
+    std::size_t at = 0;
+    while (at < spec.size()) {
+        std::size_t end = spec.find(' ', at);
+        if (end == std::string::npos)
+            end = spec.size();
+        const std::string word = spec.substr(at, end - at);
+        at = end + 1;
+        const std::size_t equals = word.find('=');
+        if (word.empty())
+            continue;
+        if (equals == std::string::npos)
+            program = word;
+        else if (equals + 1 == word.size())
+            unsetenv(word.substr(0, equals).c_str());
+        else
+            setenv(word.substr(0, equals).c_str(), word.substr(equals + 1).c_str(), 1);
+    }
+    return program;
+}
+
+Run runOnce(const std::string &spec)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -33,7 +58,8 @@ Run runOnce(const char *program)
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        execl(program, program, static_cast<char *>(nullptr));
+        const std::string program = applySpec(spec);
+        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -45,7 +71,7 @@ Run runOnce(const char *program)
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (got <= 0) {
-        std::fprintf(stderr, "%s did not report a paint\n", program);
+        std::fprintf(stderr, "%s did not report a paint\n", spec.c_str());
         std::exit(1);
     }
     return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss};
@@ -62,7 +88,7 @@ template <typename T> T median(std::vector<T> v)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ROUNDS SPEC...\n", argv[0]);
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));

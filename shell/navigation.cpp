@@ -55,6 +55,11 @@ Screen &start(ScreenRegistry &registry, std::string_view startUpScreen)
 {
     Screen &screen = registry.get(startUpScreen);
     screen.present(nullptr);
+    // Every screen's window shows the program's icon, drawn from its vector picture at the size
+    // each place asks for (the common sizes rendered by the build). Set once the first window
+    // exists, and before it is painted: a window made before it is given the icon once, where
+    // Qt hands the icon to a window made after it twice over as the window is created.
+    QApplication::setWindowIcon(vectorIcon(":/icon.svg"));
     return screen;
 }
 
@@ -74,9 +79,6 @@ void init()
     // Hiding one screen before showing the next must never end the program; only Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Ohmworks"));
-    // Every screen's window shows the program's icon, drawn from its vector picture at the size
-    // each place asks for.
-    QApplication::setWindowIcon(vectorIcon(":/icon.svg"));
     // The name of the installed desktop entry, by which a Wayland desktop gives the windows their
     // menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ohmworks.Ohmworks"));

@@ -39,10 +39,9 @@ inline QImage renderPicture(const QString &path, qreal devicePixelRatio)
 }
 
 /**
- * The sizes, in pixels, at which the window icon is rendered ahead by the build: the ones an X11
- * window is given (Qt asks a scalable icon for these four) and the ones desktops' menus and
- * task bars commonly show. Other sizes are drawn when asked for.
+ * The sizes, in pixels, at which the window icon is rendered ahead by the build: the ones Qt asks
+ * a scalable icon for to give an X11 window its icon. Other sizes are drawn when asked for.
  */
-inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+inline constexpr int kIconSizes[] = {16, 32, 64, 128};
 
 } // namespace shell

@@ -1,5 +1,5 @@
-// The program's icon: set once at start-up, shown by every screen's window, and drawn from the
-// vector picture at each size the desktop asks for.
+// The program's icon: set once as the program starts, shown by every screen's window, and drawn
+// from the vector picture at each size the desktop asks for.
 #include "all_screens.h"
 #include "navigation.h"
 #include "screen.h"
@@ -38,6 +38,8 @@ private slots:
     {
         shell::init();
         shell::addAllScreens(registry);
+        // As the program starts: the icon comes with the start-up screen.
+        shell::start(registry, "frmMainMenu").hide();
     }
 
     void iconShowsTheResistorAtEverySize_data()

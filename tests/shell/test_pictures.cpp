@@ -66,9 +66,9 @@ private slots:
     void iconIsWhatItsAssetDraws_data()
     {
         QTest::addColumn<int>("pixels");
-        for (int pixels : {16, 22, 24, 32, 48, 64, 128})
+        for (int pixels : {16, 32, 64, 128})
             QTest::addRow("%d px, rendered ahead", pixels) << pixels;
-        for (int pixels : {20, 256})
+        for (int pixels : {20, 48, 256})
             QTest::addRow("%d px, drawn when asked for", pixels) << pixels;
     }
 
