@@ -3,6 +3,7 @@
 
 #include "desktop_input.h"
 #include "pictures.h"
+#include "platform.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_builder.h"
@@ -70,6 +71,8 @@ void quit()
 
 void init()
 {
+    // The application has opened its display; what Qt said on the way goes out as it came.
+    displayOpened();
     // Everything that shapes how a screen is seen comes before the first screen exists: Qt keeps
     // the style and the screen-reader interface a widget gets first, whatever is installed later.
     // One look on every desktop: the layouts are fixed and were drawn for it.
