@@ -126,7 +126,10 @@ depends_on fonts-liberation2 || fail "fonts-liberation2 is not in Depends"
 echo "== lintian"
 # Exit status 2 means it found errors, 1 that lintian itself failed.
 status=0
-lintian --fail-on error --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1 || status=$?
+# Its scratch files go in the test's own folder, not the system's /tmp.
+mkdir -p "$scratch/tmp"
+TMPDIR="$scratch/tmp" lintian --fail-on error --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1 \
+  || status=$?
 cat "$scratch/lintian"
 [ "$status" -ne 1 ] || fail "lintian did not run"
 if [ "$status" -ne 0 ] || grep -q '^E: ' "$scratch/lintian"; then
