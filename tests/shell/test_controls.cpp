@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <utility>
+
 using namespace shell;
 
 namespace {
@@ -205,6 +207,22 @@ private slots:
     {
         delete registry;
         rt::setFaultReporter({});
+    }
+
+    void twipsRoundToTheNearestPixel_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        // Fifteen twips to a pixel; t = 15q + r never falls on a half pixel, either side of 0.
+        for (const auto &[t, p] : {std::pair{0, 0}, {7, 0}, {8, 1}, {15, 1}, {22, 1}, {23, 2},
+                 {5370, 358}, {-7, 0}, {-8, -1}, {-15, -1}, {-22, -1}, {-23, -2}, {-5370, -358}})
+            QTest::addRow("%d twips", t) << t << p;
+    }
+    void twipsRoundToTheNearestPixel()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(shell::twipsToPixels(twips), pixels);
     }
 
     void geometryIsTwipsAtFifteenToAPixel()
@@ -459,14 +477,14 @@ private slots:
         rt::setFaultReporter({}); // the real message box
         Qt::WindowFlags flags;
         QList<Qt::WindowStates> after;
-        QList<bool> shown;
+        QList<bool> shown, asked;
         QTimer::singleShot(0, this, [&] {
             QWidget *box = QApplication::activeModalWidget();
             flags = box->windowFlags();
             for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
                 QSignalSpy told(box->windowHandle(), &QWindow::windowStateChanged);
                 box->windowHandle()->setWindowStates(state);
-                QTest::qWaitFor([&] { return !told.isEmpty(); });
+                asked.append(QTest::qWaitFor([&] { return !told.isEmpty(); }));
                 QCoreApplication::processEvents();
                 after.append(box->windowState());
                 shown.append(box->isVisible());
@@ -477,6 +495,7 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(after, (QList<Qt::WindowStates>{Qt::WindowNoState, Qt::WindowNoState}));
         QCOMPARE(shown, (QList<bool>{true, true}));
+        QCOMPARE(asked, (QList<bool>{true, true})); // each state did reach the box
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 

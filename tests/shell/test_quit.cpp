@@ -38,9 +38,11 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(rt::ended());
         QVERIFY(!menu->isVisible());
+        // The click queued behind Quit is delivered all the same, and reaches no handler: the
+        // main menu it would have shown stays hidden.
+        QCoreApplication::processEvents();
+        QVERIFY(laterHandlerRan);
         QVERIFY(!main.isVisible());
-        if (laterHandlerRan)
-            QVERIFY(!main.isVisible()); // the click reached no handler
     }
 
     void closeBoxLeavesTheEventLoop()
