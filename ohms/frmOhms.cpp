@@ -76,16 +76,16 @@ void frmOhms::cmdCalculate_Click()
     Power = rt::toNumber(txtPower->text());
 
     const double *result = nullptr;
-    if (optVoltage->value() != 0) {
+    if (optVoltage->chosen()) {
         Voltage = Resistance * Current;
         result = &Voltage;
-    } else if (optCurrent->value() != 0) {
+    } else if (optCurrent->chosen()) {
         Current = Voltage / Resistance;
         result = &Current;
-    } else if (optResistance->value() != 0) {
+    } else if (optResistance->chosen()) {
         Resistance = Voltage / Current;
         result = &Resistance;
-    } else if (optPower->value() != 0) {
+    } else if (optPower->chosen()) {
         Power = Voltage * Current;
         result = &Power;
     } else {

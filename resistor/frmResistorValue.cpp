@@ -61,9 +61,9 @@ void frmResistorValue::cmdCalculate_Click()
         }
     }
     // Fourth band: from the tolerance option; with neither selected it stays as it was.
-    if (optTolerance1->value() == -1)
+    if (optTolerance1->chosen())
         paintBand(shpBand4, *toleranceBandFor(5));
-    else if (optTolerance2->value() == -1)
+    else if (optTolerance2->chosen())
         paintBand(shpBand4, *toleranceBandFor(10));
 }
 

@@ -55,9 +55,9 @@ void Screen::centreOn(const QWidget *from)
 void Screen::present(const QWidget *from)
 {
     const bool first = !m_shownBefore;
-    if (first)
+    if (first && m_layout.startUpPosition == StartUpPosition::CenterScreen)
         centreOn(from);
-    else
+    else if (!first)
         setGeometry(m_placeLeft); // a window manager may have moved the hidden window
     show();
     activateWindow();

@@ -209,6 +209,24 @@ private slots:
         rt::setFaultReporter({});
     }
 
+    void captionsReadWithoutTheirAccessKeyMark_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("a mark before the key") << "&Quit" << "Quit";
+        QTest::newRow("a mark inside") << "Ohms &Law Program" << "Ohms Law Program";
+        QTest::newRow("no mark, blanks kept") << "R1and R2 " << "R1and R2 ";
+        QTest::newRow("a doubled mark is one &") << "Tone && Volume" << "Tone & Volume";
+        QTest::newRow("a doubled mark, then a key") << "&&&x" << "&x";
+        QTest::newRow("a mark at the end stays") << "End &" << "End &";
+    }
+    void captionsReadWithoutTheirAccessKeyMark()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, reads);
+        QCOMPARE(shell::withoutAccessKeyMark(caption), reads);
+    }
+
     void twipsRoundToTheNearestPixel_data()
     {
         QTest::addColumn<int>("twips");
