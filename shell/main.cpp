@@ -2,9 +2,9 @@
 // it, and hands events to the screens until Quit.
 #include "all_screens.h"
 #include "command_line.h"
-#include "navigation.h"
 #include "platform.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // the reset on the way back to the main menu, and how the screen looks.
 #include "controls.h"
 #include "frmOhms.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The two amplifier designers, reached through the real menus and driven by mouse and keyboard.
 #include "frmOpamp.h"
 #include "frmOpamp1.h"
-#include "navigation.h"
 #include "pictures.h"
 #include "screen_session.h"
+#include "startup.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // Colour bands to value: the four lists, the echo, the resistance and tolerance texts, the bands
 // painted on the resistor, and what stays when the user leaves and comes back.
 #include "resistor_helpers.h"
+#include "startup.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

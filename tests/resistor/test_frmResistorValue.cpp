@@ -2,6 +2,7 @@
 // type mismatch of a second character that is no digit, the focus on every show, the resets on
 // leaving, and the way back from the colour-bands screen.
 #include "resistor_helpers.h"
+#include "startup.h"
 
 #include "controls.h"
 

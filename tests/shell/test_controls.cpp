@@ -1,10 +1,10 @@
 // The nine control kinds, the keyboard model and the error path, on a screen built for the test.
 #include "controls.h"
 #include "look.h"
-#include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // Quit and the window's close box end the real event loop at once, from any depth.
 #include "menu_screens.h"
-#include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QtTest>
 

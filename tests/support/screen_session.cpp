@@ -1,8 +1,8 @@
 #include "screen_session.h"
+#include "startup.h"
 
 #include "controls.h"
 #include "menu_screens.h"
-#include "navigation.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,8 +2,8 @@
 // as it is computed; its faults, focus, Tab order, leaving and coming back through the menus.
 #include "frmAstableTimer.h"
 #include "frmMonoTimer.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 #include "timer_rows.h"
 
 #include <QtTest>

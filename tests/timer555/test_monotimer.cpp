@@ -2,8 +2,8 @@
 // coming back through the menus.
 #include "frmAstableTimer.h"
 #include "frmMonoTimer.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 #include "timer_rows.h"
 
 #include <QtTest>
