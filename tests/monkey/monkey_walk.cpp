@@ -1,7 +1,6 @@
 // The random walk: pick an event a user could make on the shown screen, make it with QTest,
 // let the program handle it, then check what the user would see.
 #include "monkey_walk.h"
-#include "startup.h"
 
 #include "all_screens.h"
 #include "color_tables.h"
@@ -9,6 +8,7 @@
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -272,7 +272,7 @@ private slots:
         // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
         if (qEnvironmentVariableIsSet("OHM_SHOTS"))
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorColor.png");
-        QCOMPARE(cutCaptions(screen), QStringList());
+        QCOMPARE(layoutFaults(screen), QStringList());
         for (const char *name : {"txtMessage", "txtResistor", "txtTolerance"}) {
             QLineEdit *box = screen->control<QLineEdit>(name);
             const int room = box->width() - 8; // the frame and the text margins

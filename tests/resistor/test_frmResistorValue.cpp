@@ -303,7 +303,7 @@ private slots:
         // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
         if (qEnvironmentVariableIsSet("OHM_SHOTS"))
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorValue.png");
-        QCOMPARE(cutCaptions(screen), QStringList());
+        QCOMPARE(layoutFaults(screen), QStringList());
         for (int n = 1; n <= 2; ++n) {
             shell::OptionButton *opt = option(n);
             QVERIFY2(opt->sizeHint().width() <= opt->width(), qPrintable(opt->text()));

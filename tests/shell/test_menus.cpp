@@ -172,7 +172,7 @@ private slots:
     {
         QFETCH(QStringList, path);
         QVERIFY(session->follow(path));
-        QCOMPARE(cutCaptions(session->shown()), QStringList());
+        QCOMPARE(layoutFaults(session->shown()), QStringList());
     }
 
     void theSchematicTileFillsEveryMenuScreen_data() { addMenuScreenRows(); }

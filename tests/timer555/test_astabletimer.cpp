@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(session->box("txtFrequency")->text(), QStringLiteral("7.20E+02"));
     }
 
-    void noCaptionIsCut() { QCOMPARE(cutCaptions(session->shown()), QStringList()); }
+    void layoutHoldsAsShown() { QCOMPARE(layoutFaults(session->shown()), QStringList()); }
 
     void tealBelowTheDiagramAndBlueBandLines()
     {

@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(session->box("txtCalculate")->text(), QStringLiteral("1.00E-03"));
     }
 
-    void noCaptionIsCut() { QCOMPARE(cutCaptions(session->shown()), QStringList()); }
+    void layoutHoldsAsShown() { QCOMPARE(layoutFaults(session->shown()), QStringList()); }
 
     void theResultIsReadableInItsBox()
     {
