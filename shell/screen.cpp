@@ -2,6 +2,7 @@
 #include "screen.h"
 
 #include "controls.h"
+#include "navigation.h"
 #include "pictures.h"
 #include "screen_builder.h"
 #include "window_frame.h"
@@ -42,6 +43,20 @@ Screen::~Screen() = default;
 void Screen::connectClick(QAbstractButton *button, std::function<void()> slot)
 {
     connect(button, &QAbstractButton::clicked, this, std::move(slot));
+}
+
+void Screen::followRoutes(std::span<const Route> routes)
+{
+    for (const Route &route : routes) {
+        connectClick(control<QAbstractButton>(route.button), [this, route] {
+            rt::runHandler(this, [this, route] {
+                if (route.quits)
+                    quit();
+                else
+                    navigate(*this, route.shows);
+            });
+        });
+    }
 }
 
 void Screen::centreOn(const QWidget *from)
