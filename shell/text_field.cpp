@@ -337,7 +337,9 @@ void TextField::clear()
         QGuiApplication::inputMethod()->reset();
     const Before was = before();
     m_separate = true;
-    m_selStart = m_selEnd = 0;
+    // Undone, the whole text comes back selected.
+    m_selStart = 0;
+    m_selEnd = int(m_text.size());
     replace(0, int(m_text.size()), QString(), EditKind::Other);
     finish(was, false);
 }
@@ -397,6 +399,7 @@ void TextField::undo()
     m_selStart = edit.selStartBefore;
     m_selEnd = edit.selEndBefore;
     m_separate = true;
+    emitCursorChange(); // before the text, as QLineEdit tells it
     finish(was, true);
 }
 
@@ -412,6 +415,7 @@ void TextField::redo()
     m_cursor = edit.pos + int(edit.inserted.size());
     m_selStart = m_selEnd = 0;
     m_separate = true;
+    emitCursorChange();
     finish(was, true);
 }
 
@@ -1245,17 +1249,13 @@ void TextField::keyPressEvent(QKeyEvent *event)
             del();
     } else if (event == QKeySequence::DeleteEndOfWord) {
         if (!m_readOnly) {
-            if (!hasSelectedText())
-                cursorWordForward(true);
-            if (hasSelectedText())
-                del();
+            cursorWordForward(true);
+            del();
         }
     } else if (event == QKeySequence::DeleteStartOfWord) {
         if (!m_readOnly) {
-            if (!hasSelectedText())
-                cursorWordBackward(true);
-            if (hasSelectedText())
-                del();
+            cursorWordBackward(true);
+            del();
         }
     } else if (event == QKeySequence::DeleteCompleteLine) {
         if (!m_readOnly) {

@@ -83,6 +83,148 @@ int differingPixels(const QImage &a, const QImage &b, const QString &name)
     return differing;
 }
 
+// One step of a script, told to both widgets. "<S-C-Left>" is a key with Shift and Ctrl;
+// "{set TEXT}", "{cursor N}", "{select START LENGTH}", "{clip TEXT}", "{readonly}", "{undo}",
+// "{redo}", "{insert TEXT}", "{clear}", "{selectAll}", "{deselect}" call the API; anything else
+// is typed, one key per character.
+struct Key
+{
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+Key parseKey(const QString &spec)
+{
+    static const QHash<QString, int> keys = {{QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Return"), Qt::Key_Return},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Insert"), Qt::Key_Insert}};
+    Key k{0, Qt::NoModifier, QString()};
+    QString name = spec;
+    while (name.size() > 2 && name[1] == QLatin1Char('-')) {
+        if (name[0] == QLatin1Char('S'))
+            k.modifiers |= Qt::ShiftModifier;
+        else if (name[0] == QLatin1Char('C'))
+            k.modifiers |= Qt::ControlModifier;
+        else if (name[0] == QLatin1Char('A'))
+            k.modifiers |= Qt::AltModifier;
+        name = name.mid(2);
+    }
+    if (keys.contains(name)) {
+        k.key = keys.value(name);
+        if (k.key == Qt::Key_Escape)
+            k.text = QStringLiteral("\x1b");
+    } else {
+        k.key = Qt::Key_A + (name[0].toLower().unicode() - u'a');
+        if (!(k.modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+            k.text = name;
+    }
+    return k;
+}
+
+// Sends a key as a keyboard does: the shortcut override first, then the press and the release.
+// Returns whether the widget took the press.
+bool sendKey(QWidget *w, const Key &k)
+{
+    QKeyEvent override(QEvent::ShortcutOverride, k.key, k.modifiers, k.text);
+    QApplication::sendEvent(w, &override);
+    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+    QApplication::sendEvent(w, &release);
+    return press.isAccepted();
+}
+
+// Types text a character (or a surrogate pair) at a time, as key events with no key code.
+void typeText(QWidget *w, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        sendKey(w, Key{0, Qt::NoModifier, text.mid(i, length)});
+        i += length - 1;
+    }
+}
+
+// What a step left behind, for comparing the two widgets.
+template <class Edit>
+QString stateOf(Edit *w, bool accepted, const QStringList &signalsSeen)
+{
+    return QStringLiteral("text=[%1] cursor=%2 selection=%3+%4 undo=%5 redo=%6 accepted=%7 | %8")
+        .arg(w->text())
+        .arg(w->cursorPosition())
+        .arg(w->selectionStart())
+        .arg(w->selectedText().size())
+        .arg(w->isUndoAvailable())
+        .arg(w->isRedoAvailable())
+        .arg(accepted)
+        .arg(signalsSeen.join(QLatin1Char(' ')));
+}
+
+template <class Edit>
+QStringList runScript(Edit *w, const QStringList &script)
+{
+    QStringList states;
+    QStringList seen;
+    QObject listening; // the connections end with the script
+    QObject::connect(w, &Edit::textChanged, &listening,
+        [&](const QString &t) { seen << QStringLiteral("changed:") + t; });
+    QObject::connect(w, &Edit::textEdited, &listening,
+        [&](const QString &t) { seen << QStringLiteral("edited:") + t; });
+    QObject::connect(w, &Edit::cursorPositionChanged, &listening,
+        [&](int from, int to) { seen << QStringLiteral("cursor:%1>%2").arg(from).arg(to); });
+    QObject::connect(
+        w, &Edit::returnPressed, &listening, [&] { seen << QStringLiteral("return"); });
+    QObject::connect(
+        w, &Edit::editingFinished, &listening, [&] { seen << QStringLiteral("finished"); });
+    for (const QString &step : script) {
+        seen.clear();
+        bool accepted = true;
+        if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>'))) {
+            accepted = sendKey(w, parseKey(step.mid(1, step.size() - 2)));
+        } else if (step.startsWith(QLatin1Char('{')) && step.endsWith(QLatin1Char('}'))) {
+            const QString call = step.mid(1, step.size() - 2);
+            const QString verb = call.section(QLatin1Char(' '), 0, 0);
+            const QString rest = call.section(QLatin1Char(' '), 1);
+            if (verb == u"select"
+                && rest.section(QLatin1Char(' '), 0, 0).toInt() > w->text().size())
+                QTest::ignoreMessage(QtWarningMsg,
+                    QRegularExpression(QStringLiteral("setSelection: Invalid start position")));
+            if (verb == u"set")
+                w->setText(rest);
+            else if (verb == u"cursor")
+                w->setCursorPosition(rest.toInt());
+            else if (verb == u"select")
+                w->setSelection(rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                    rest.section(QLatin1Char(' '), 1, 1).toInt());
+            else if (verb == u"clip")
+                QGuiApplication::clipboard()->setText(rest);
+            else if (verb == u"readonly")
+                w->setReadOnly(true);
+            else if (verb == u"undo")
+                w->undo();
+            else if (verb == u"redo")
+                w->redo();
+            else if (verb == u"insert")
+                w->insert(rest);
+            else if (verb == u"clear")
+                w->clear();
+            else if (verb == u"selectAll")
+                w->selectAll();
+            else if (verb == u"deselect")
+                w->deselect();
+            else
+                qFatal("unknown step %s", qPrintable(step));
+        } else {
+            typeText(w, step);
+        }
+        states << step + QStringLiteral(" -> ") + stateOf(w, accepted, seen);
+    }
+    return states;
+}
+
 } // namespace
 
 class TextFieldTest : public QObject
@@ -185,6 +327,90 @@ private slots:
         render(pair.field);
         const QImage actual = grabbed(pair.field);
         QCOMPARE(differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag())), 0);
+    }
+
+    // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
+    // selection and undo state, take or pass on the same keys, and emit the same signals.
+    void editsAsQLineEdit_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        const QString family = QString::fromUtf8("👨‍👩‍👧");
+        const QString marked = QString::fromUtf8("e\u0301");
+        const QString hebrew = QString::fromUtf8("שלום");
+        auto row = [](const char *name, QStringList script) { QTest::newRow(name) << script; };
+        row("typing and backspace", {"hello", "<Backspace>", "<Backspace>", "p"});
+        row("backspace takes a pair whole and a mark alone",
+            {"{set a" + QString::fromUtf8("😀") + marked + "}", "<Backspace>", "<Backspace>",
+                "<Backspace>", "<Backspace>", "<Backspace>"});
+        row("delete takes a grapheme",
+            {"{set x" + family + marked + "y}", "<Home>", "<Right>", "<Delete>", "<Delete>",
+                "<Delete>", "<Delete>"});
+        row("arrows by grapheme",
+            {"{set a" + family + marked + "b}", "<Home>", "<Right>", "<Right>", "<Right>",
+                "<Right>", "<Left>", "<Left>"});
+        row("shift and arrows",
+            {"{set abcdef}", "<Home>", "<S-Right>", "<S-Right>", "<S-Right>", "<S-Left>", "<Right>",
+                "<S-Left>", "<Left>", "<S-End>", "<S-Home>", "<End>"});
+        row("a selection and an arrow",
+            {"{set abcdef}", "{select 1 3}", "<Right>", "{select 5 -3}", "<Left>", "{select 1 2}",
+                "<Home>"});
+        row("words",
+            {"{set one two  three.four, five}", "<C-Left>", "<C-Left>", "<C-Left>", "<C-Left>",
+                "<C-Right>", "<C-S-Left>", "<C-S-Right>", "<C-S-Right>", "<C-Home>", "<Up>"});
+        row("words deleted",
+            {"{set one two  three.four}", "<C-Backspace>", "<C-Backspace>", "<Home>", "<C-Delete>",
+                "<C-Delete>", "{select 1 2}", "<C-Delete>", "{set one two three}", "{select 6 -3}",
+                "<C-Backspace>", "{select 1 2}", "<C-Backspace>"});
+        row("select all and type", {"{set abc}", "<C-a>", "x", "y"});
+        row("copy, cut and paste",
+            {"{set abcdef}", "<Home>", "<S-Right>", "<S-Right>", "<C-c>", "<End>", "<C-v>",
+                "<S-Left>", "<C-x>", "<C-v>", "<C-v>", "<S-Insert>", "<S-Left>", "<S-Delete>"});
+        row("paste replaces the selection",
+            {"{clip 12}", "{set abcd}", "{select 1 2}", "<C-v>", "{clip }", "{select 0 1}",
+                "<C-v>"});
+        row("undo and redo",
+            {"abc", "<Backspace>", "<Backspace>", "<C-z>", "<C-z>", "<C-y>", "<C-y>", "<C-z>",
+                "<C-S-z>"});
+        row("undo of typing over a selection",
+            {"{set abcd}", "<S-Left>", "<S-Left>", "x", "y", "<C-z>", "<C-y>"});
+        row("undo after moving", {"ab", "<Left>", "c", "<C-z>", "<C-z>"});
+        row("insert and clear",
+            {"{insert abc}", "{clear}", "{undo}", "{redo}", "{set q}", "{undo}"});
+        row("delete and undo", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "<C-z>"});
+        row("right to left",
+            {"{set " + hebrew + "}", "<Right>", "<Right>", "<Left>", "<S-Right>", "<C-Right>",
+                "<C-Left>", "<Home>", "<Left>"});
+        row("mixed directions",
+            {QString::fromUtf8("{set ab שלום cd}"), "<Home>", "<Right>", "<Right>", "<Right>",
+                "<Right>", "<Right>", "<C-Right>", "<C-Right>", "<S-C-Left>"});
+        row("return, escape, up", {"ab", "<Return>", "<Escape>", "<Up>", "<Return>"});
+        row("read-only",
+            {"{set abc}", "{readonly}", "x", "<Backspace>", "<Delete>", "<C-Backspace>", "<Left>",
+                "<S-Left>", "<C-c>", "<C-x>", "<C-v>", "<C-z>", "<C-a>", "<Home>", "<End>"});
+        row("lone surrogates",
+            {QStringLiteral("{set a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)
+                    + QStringLiteral("c}"),
+                "<Left>", "<Left>", "<Backspace>", "<Right>", "<Backspace>", "<Home>", "<Delete>",
+                "<Delete>", "<S-End>"});
+        row("no control characters", {"a", "\x01", "\t", "\x7f", "b"});
+        row("alt and ctrl keys type nothing", {"<A-x>", "<C-q>", "<S-C-q>", "q"});
+        row("shift+backspace deletes", {"ab", "<S-Backspace>"});
+        row("cursor beyond the end is ignored",
+            {"{set abc}", "{cursor 1}", "{cursor 9}", "{cursor -4}", "{select 9 2}"});
+    }
+
+    void editsAsQLineEdit()
+    {
+        QFETCH(QStringList, script);
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+        pair.line->setFocus();
+        const QStringList expected = runScript(pair.line, script);
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+        pair.field->setFocus();
+        const QStringList actual = runScript(pair.field, script);
+        QCOMPARE(actual, expected);
     }
 };
 
