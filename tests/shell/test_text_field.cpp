@@ -225,6 +225,38 @@ QStringList runScript(Edit *w, const QStringList &script)
     return states;
 }
 
+// A sample of every kind of text the field keeps as it is: Latin, accents and combining marks,
+// Arabic, Hebrew, a right-to-left override, zero-width spaces, emoji with modifiers and ZWJ
+// sequences, CJK, digits, and a lone high and a lone low surrogate.
+QString mixedSample()
+{
+    QString sample = QString::fromUtf8(
+        "Latin text, café naïve Ångström; e\u0301\u0302 a\u0308 مرحبا بالعالم שלום עולם "
+        "\u202Eoverride\u200Bzero\u200Bwidth 😀👍🏽👨‍👩‍👧‍👦🏳️‍🌈 "
+        "漢字かな한국어 ");
+    sample += QChar(0xD800);
+    sample += QLatin1String("x");
+    sample += QChar(0xDC00);
+    sample += QLatin1String(" 0123456789 ");
+    return sample;
+}
+
+QString mixedText(qsizetype units)
+{
+    const QString sample = mixedSample();
+    QString text;
+    text.reserve(units);
+    while (text.size() + sample.size() <= units)
+        text += sample;
+    text += QString(units - text.size(), QLatin1Char('a'));
+    return text;
+}
+
+QPoint inField(TextField *field, int x)
+{
+    return QPoint(x, field->height() / 2);
+}
+
 } // namespace
 
 class TextFieldTest : public QObject
@@ -327,6 +359,146 @@ private slots:
         render(pair.field);
         const QImage actual = grabbed(pair.field);
         QCOMPARE(differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag())), 0);
+    }
+
+    // Sixteen million units of every script: each event lays out no more than a bound set by the
+    // field's width, a repaint alone lays out nothing, and the text afterwards is exactly what
+    // the edits made of it, lone surrogates and all.
+    void hugeTextLaysOutOnlyItsWidthsWorth()
+    {
+        QWidget window;
+        window.resize(240, 40);
+        auto *field = new TextField(&window);
+        field->setGeometry(10, 10, 200, 21);
+        field->setFont(boxFont());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+
+        const qint64 bound = 6 * std::max(128, field->width()) + 128;
+        QString expected = mixedText(16 << 20);
+        QStringList faults;
+        auto step = [&](const QString &what, auto action) {
+            const qint64 before = field->laidOutTotal();
+            action();
+            field->repaint();
+            const qint64 spent = field->laidOutTotal() - before;
+            if (field->laidOutLength() > bound || spent > 4 * bound)
+                faults << QStringLiteral("%1: %2 laid out, %3 in all")
+                              .arg(what)
+                              .arg(field->laidOutLength())
+                              .arg(spent);
+        };
+        auto key = [&](const char *spec, int times = 1) {
+            step(QString::fromLatin1(spec), [&] {
+                for (int i = 0; i < times; ++i)
+                    sendKey(field, parseKey(QString::fromLatin1(spec)));
+            });
+        };
+
+        step(QStringLiteral("setText"), [&] { field->setText(expected); });
+        QCOMPARE(field->cursorPosition(), expected.size());
+        step(QStringLiteral("repaint"), [] {});
+        QCOMPARE(field->laidOutLength() <= bound, true);
+        const qint64 settled = field->laidOutTotal();
+        field->repaint();
+        QCOMPARE(field->laidOutTotal(), settled); // painting again lays out nothing
+
+        key("x");
+        expected += QLatin1Char('x');
+        key("Home");
+        QCOMPARE(field->cursorPosition(), 0);
+        key("Right", 40);
+        key("Left", 7);
+        key("S-Right", 25);
+        key("S-Left", 4);
+        key("C-Right", 3);
+        key("C-S-Left", 2);
+        key("End");
+        QCOMPARE(field->cursorPosition(), expected.size());
+        key("S-Home");
+        QCOMPARE(field->selectedText().size(), expected.size());
+        key("Left");
+
+        const int middle = int(expected.size() / 2) + 7;
+        step(QStringLiteral("setCursorPosition"), [&] { field->setCursorPosition(middle); });
+        step(QStringLiteral("typing"), [&] { typeText(field, QStringLiteral("abc")); });
+        expected.insert(middle, QStringLiteral("abc"));
+        for (int i = 0; i < 5; ++i) {
+            const int at = field->cursorPosition();
+            const qsizetype size = field->text().size();
+            key("Backspace");
+            expected.remove(at - (size - field->text().size()), size - field->text().size());
+            key("Left");
+        }
+        for (int i = 0; i < 5; ++i) {
+            const int at = field->cursorPosition();
+            const qsizetype size = field->text().size();
+            key("Delete");
+            expected.remove(at, size - field->text().size());
+        }
+        key("C-Backspace");
+        key("C-z");
+        key("C-Delete");
+        key("C-z");
+
+        step(QStringLiteral("click"),
+            [&] { QTest::mouseClick(field, Qt::LeftButton, {}, inField(field, 60)); });
+        step(QStringLiteral("shift-click"), [&] {
+            QTest::mouseClick(field, Qt::LeftButton, Qt::ShiftModifier, inField(field, 150));
+        });
+        step(QStringLiteral("double-click"),
+            [&] { QTest::mouseDClick(field, Qt::LeftButton, {}, inField(field, 90)); });
+        step(QStringLiteral("drag"), [&] {
+            QTest::mousePress(field, Qt::LeftButton, {}, inField(field, 40));
+            QTest::mouseMove(field, inField(field, 120));
+            QTest::mouseMove(field, inField(field, 400));
+            QTest::mouseRelease(field, Qt::LeftButton, {}, inField(field, 400));
+        });
+        key("Right");
+
+        const QString clip = mixedText(1 << 20);
+        QGuiApplication::clipboard()->setText(clip);
+        const int pasteAt = field->cursorPosition();
+        key("C-v");
+        expected.insert(pasteAt, clip);
+        QCOMPARE(field->cursorPosition(), pasteAt + clip.size());
+        QVERIFY(field->text() == expected);
+        key("C-z");
+        expected.remove(pasteAt, clip.size());
+        QVERIFY(field->text() == expected);
+        key("C-y");
+        expected.insert(pasteAt, clip);
+
+        // Half the text selected and typed over, then brought back.
+        key("S-Home");
+        step(QStringLiteral("typing over half"), [&] { typeText(field, QStringLiteral("Z")); });
+        const QString before = expected;
+        expected.replace(0, pasteAt + clip.size(), QStringLiteral("Z"));
+        QVERIFY(field->text() == expected);
+        key("C-z");
+        expected = before;
+        QCOMPARE(field->selectedText().size(), pasteAt + clip.size()); // the selection is back
+        key("End");
+
+        // An input method's preedit and commit at the caret.
+        step(QStringLiteral("preedit"), [&] {
+            QInputMethodEvent preedit(QStringLiteral("ni"), {});
+            QApplication::sendEvent(field, &preedit);
+        });
+        const int commitAt = field->cursorPosition();
+        step(QStringLiteral("commit"), [&] {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString::fromUtf8("你"));
+            QApplication::sendEvent(field, &commit);
+        });
+        expected.insert(commitAt, QString::fromUtf8("你"));
+        QVERIFY(field->inputMethodQuery(Qt::ImSurroundingText).toString().size() <= 4096);
+        QVERIFY(field->inputMethodQuery(Qt::ImTextBeforeCursor).toString().size() <= 4096);
+
+        QCOMPARE(faults, QStringList());
+        QCOMPARE(field->text().size(), expected.size());
+        QVERIFY(field->text() == expected);
     }
 
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
