@@ -794,7 +794,9 @@ void TextField::ensureLayout()
         chooseWindow(from, to);
 
     // Keep the view still: a position in both the old and the new window keeps its place on the
-    // screen. Left to right, the later window start does; right to left, the earlier end.
+    // screen. A position's x counts the text from the line's left end, which is the window's start
+    // left to right and its end right to left: the anchor is the later start, or the earlier end,
+    // and only where the text on that side of it has not changed since it was laid out.
     const bool hadLayout = m_hasLayout;
     const bool bothWhole = m_layWhole && whole;
     int anchor = -1;
@@ -802,25 +804,23 @@ void TextField::ensureLayout()
     int cursorWas = m_cursor;
     if (hadLayout && !bothWhole) {
         cursorWas = mapFromLayoutTime(m_layCursor, false);
-        const int shared0 = std::max(from, start), shared1 = std::min(to, end);
-        if (shared0 <= shared1) {
-            const bool rtl = isRightToLeft();
-            for (int candidate : {rtl ? shared1 : shared0, rtl ? shared0 : shared1}) {
-                int old = candidate;
-                if (m_damaged && candidate > m_dmgFrom) {
-                    if (candidate < m_dmgTo)
-                        continue; // changed since: no place to keep
-                    old = candidate - m_dmgDelta;
-                }
-                if (old < m_layStart || old > m_layEnd)
-                    continue;
-                int index = m_layPrefix + old - m_layStart;
-                if (!m_preedit.isEmpty() && old > m_layCursor)
-                    index += int(m_preedit.size());
-                anchor = candidate;
-                anchorWasAt = m_layout.lineAt(0).cursorToX(index);
-                break;
-            }
+        const bool rtl = isRightToLeft();
+        const int candidate = rtl ? std::min(to, end) : std::max(from, start);
+        int old = candidate;
+        bool unchanged = true;
+        if (m_damaged && rtl) {
+            unchanged = candidate >= m_dmgTo;
+            old = candidate - m_dmgDelta;
+        } else if (m_damaged) {
+            unchanged = candidate <= m_dmgFrom;
+        }
+        if (std::max(from, start) <= std::min(to, end) && unchanged && old >= m_layStart
+            && old <= m_layEnd) {
+            int index = m_layPrefix + old - m_layStart;
+            if (!m_preedit.isEmpty() && old > m_layCursor)
+                index += int(m_preedit.size());
+            anchor = candidate;
+            anchorWasAt = m_layout.lineAt(0).cursorToX(index);
         }
     }
 

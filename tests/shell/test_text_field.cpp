@@ -317,6 +317,16 @@ private slots:
         QTest::newRow("emoji")                  << emoji << left << true << -1 << 0 << 0 << false << true;
         QTest::newRow("emoji, selection")       << emoji << left << true << -1 << 3 << 5 << false << true;
         QTest::newRow("marks, CJK, controls")   << scripts << left << true << 4 << 0 << 0 << false << true;
+        // Longer than kWholeTextLimit: laid out in a window around the caret.
+        QString words;
+        while (words.size() < 3 * TextField::kWholeTextLimit)
+            words += QStringLiteral("resistor %1 ohms, ").arg(words.size());
+        QTest::newRow("windowed, at its end")     << words << left << true << -1 << 0 << 0 << false << true;
+        QTest::newRow("windowed, at its start")   << words << left << true << 0 << 0 << 0 << false << true;
+        QTest::newRow("windowed, in the middle")  << words << left << true << 6001 << 0 << 0 << false << true;
+        QTest::newRow("windowed, selection")      << words << left << true << -1 << 7000 << -9 << false << true;
+        QTest::newRow("windowed, centred")        << words << centred << true << 9000 << 0 << 0 << false << true;
+        QTest::newRow("windowed, unfocused")      << words << left << false << 100 << 0 << 0 << false << true;
         // clang-format on
     }
 
@@ -332,6 +342,14 @@ private slots:
         QFETCH(bool, windowActive);
 
         Pair pair;
+        if (text.size() > TextField::kWholeTextLimit) {
+            // Whole-pixel advances: QLineEdit places glyphs by the sum of every advance before
+            // them, the window by those since its start, and only whole pixels add up alike.
+            QFont font = boxFont();
+            font.setHintingPreference(QFont::PreferFullHinting);
+            pair.line->setFont(font);
+            pair.field->setFont(font);
+        }
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         QWidget other;
         auto render = [&](auto *w) {
