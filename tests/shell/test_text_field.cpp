@@ -519,6 +519,69 @@ private slots:
         QVERIFY(field->text() == expected);
     }
 
+    // Moving through a text laid out in a window, across the window's moves, scrolls it as
+    // QLineEdit scrolls its whole text: both grabbed alike at every few steps.
+    void scrollsAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<int>("every");
+        QString latin, hebrew, mixed;
+        for (int i = 0; latin.size() < 3 * TextField::kWholeTextLimit; ++i) {
+            latin += QStringLiteral("resistor %1 ohms, ").arg(i);
+            hebrew += QString::fromUtf8("נגד %1 אוהם, ").arg(i);
+            mixed += QString::fromUtf8("R%1 = נגד kΩ, ").arg(i);
+        }
+        auto repeat = [](const char *first, const char *key, int times) {
+            QStringList script{QString::fromLatin1(first)};
+            for (int i = 0; i < times; ++i)
+                script << QString::fromLatin1(key);
+            return script;
+        };
+        QTest::newRow("right from the start") << latin << repeat("<Home>", "<Right>", 700) << 35;
+        QTest::newRow("left from the end") << latin << repeat("<End>", "<Left>", 700) << 35;
+        QTest::newRow("words from the start") << latin << repeat("<Home>", "<C-Right>", 150) << 10;
+        QTest::newRow("selecting leftwards") << latin << repeat("<End>", "<S-Left>", 400) << 40;
+        QTest::newRow("typing in the middle") << latin << repeat("{cursor 6000}", "x", 400) << 40;
+        QTest::newRow("backspace in the middle")
+            << latin << repeat("{cursor 6000}", "<Backspace>", 400) << 40;
+        QTest::newRow("right to left, left") << hebrew << repeat("<End>", "<Left>", 500) << 25;
+        QTest::newRow("right to left, right") << hebrew << repeat("<Home>", "<Right>", 500) << 25;
+        QTest::newRow("mixed, right") << mixed << repeat("<Home>", "<Right>", 500) << 25;
+    }
+
+    void scrollsAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, script);
+        QFETCH(int, every);
+        Pair pair;
+        QFont font = boxFont();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        pair.line->setFont(font);
+        pair.field->setFont(font);
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto run = [&](auto *w) {
+            QList<QImage> grabs;
+            w->setFocus();
+            w->setText(text);
+            grabs << grabbed(w);
+            for (int i = 0; i < script.size(); ++i) {
+                runScript(w, {script[i]});
+                if (i % every == 0 || i == script.size() - 1)
+                    grabs << grabbed(w);
+            }
+            return grabs;
+        };
+        const QList<QImage> expected = run(pair.line);
+        const QList<QImage> actual = run(pair.field);
+        QCOMPARE(actual.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QString name = QString::fromUtf8(QTest::currentDataTag()) + QString::number(i);
+            QVERIFY2(differingPixels(expected[i], actual[i], name) == 0, qPrintable(name));
+        }
+    }
+
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
     // selection and undo state, take or pass on the same keys, and emit the same signals.
     void editsAsQLineEdit_data()
