@@ -257,6 +257,57 @@ QPoint inField(TextField *field, int x)
     return QPoint(x, field->height() / 2);
 }
 
+
+// A mouse script: "click X", "shift X" (a click with Shift), "dclick X", "triple X" (a double-
+// click and a third press), "drag X1 X2 ...", "down X DY" (a drag DY pixels below the line),
+// "right X" (a press of the right button); what each leaves behind is recorded, painted first
+// so that both widgets hit-test what they show.
+template <class Edit>
+QStringList runMouse(Edit *w, const QStringList &script)
+{
+    QStringList states;
+    for (const QString &step : script) {
+        grabbed(w);
+        const QStringList words = step.split(QLatin1Char(' '));
+        const int y = w->height() / 2;
+        auto at = [&](int i) { return QPoint(words[i].toInt(), y); };
+        auto move = [&](QPoint p) {
+            QMouseEvent event(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton,
+                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &event);
+        };
+        if (words[0] == u"click") {
+            QTest::mouseClick(w, Qt::LeftButton, {}, at(1));
+        } else if (words[0] == u"shift") {
+            QTest::mouseClick(w, Qt::LeftButton, Qt::ShiftModifier, at(1));
+        } else if (words[0] == u"dclick") {
+            QTest::mouseDClick(w, Qt::LeftButton, {}, at(1));
+        } else if (words[0] == u"triple") {
+            QTest::mouseDClick(w, Qt::LeftButton, {}, at(1));
+            QTest::mouseClick(w, Qt::LeftButton, {}, at(1));
+        } else if (words[0] == u"drag") {
+            QTest::mousePress(w, Qt::LeftButton, {}, at(1));
+            for (int i = 2; i < words.size(); ++i) {
+                grabbed(w);
+                move(at(i));
+            }
+            QTest::mouseRelease(w, Qt::LeftButton, {}, at(int(words.size()) - 1));
+        } else if (words[0] == u"down") {
+            QTest::mousePress(w, Qt::LeftButton, {}, at(1));
+            move(at(1) + QPoint(0, words[2].toInt()));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, at(1) + QPoint(0, words[2].toInt()));
+        } else if (words[0] == u"right") {
+            QTest::mousePress(w, Qt::RightButton, {}, at(1));
+            QTest::mouseRelease(w, Qt::RightButton, {}, at(1));
+        }
+        states << step + QStringLiteral(" -> cursor=%1 selection=%2+%3")
+                             .arg(w->cursorPosition())
+                             .arg(w->selectionStart())
+                             .arg(w->selectedText().size());
+    }
+    return states;
+}
+
 } // namespace
 
 class TextFieldTest : public QObject
@@ -580,6 +631,62 @@ private slots:
             const QString name = QString::fromUtf8(QTest::currentDataTag()) + QString::number(i);
             QVERIFY2(differingPixels(expected[i], actual[i], name) == 0, qPrintable(name));
         }
+    }
+
+
+    // Clicks, drags and double-clicks land where they land in QLineEdit, in whole and windowed
+    // texts of either direction.
+    void mouseAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("script");
+        QString words;
+        while (words.size() < 3 * TextField::kWholeTextLimit)
+            words += QStringLiteral("resistor %1 ohms, ").arg(words.size());
+        const QStringList clicks = {"click 3", "click 20", "click 47", "click 90", "click 119",
+            "shift 30", "shift 8", "click 200", "click -20", "right 60"};
+        const QStringList words2 = {"dclick 10", "dclick 40", "dclick 70", "dclick 110",
+            "triple 50", "click 50", "shift 100"};
+        const QStringList drags = {"drag 10 40 80", "drag 80 20 5", "drag 30 90 160 300",
+            "drag 60 -40 -100", "down 40 30", "down 40 -30", "click 60"};
+        auto rows = [&](const char *name, const QString &text) {
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", clicks")))
+                << text << clicks;
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", words")))
+                << text << words2;
+            QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", drags")))
+                << text << drags;
+        };
+        rows("short", QStringLiteral("R1 = 4.7E+03 ohms"));
+        rows("scrolled", QStringLiteral("The quick brown fox jumps over the lazy dog again"));
+        rows("right to left", QString::fromUtf8("שלום עולם, מה שלומך היום"));
+        rows("mixed", QString::fromUtf8("R1 = שלום 47kΩ مرحبا world"));
+        rows("windowed", words);
+    }
+
+    void mouseAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, script);
+        auto *hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(60000); // a triple click however loaded the machine
+        Pair pair;
+        QFont font = boxFont();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        pair.line->setFont(font);
+        pair.field->setFont(font);
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto run = [&](auto *w) {
+            w->setFocus();
+            w->setText(text);
+            w->setCursorPosition(int(text.size()) / 2);
+            return runMouse(w, script);
+        };
+        const QStringList expected = run(pair.line);
+        const QStringList actual = run(pair.field);
+        hints->setMouseDoubleClickInterval(interval);
+        QCOMPARE(actual, expected);
     }
 
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
