@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QtTest>
@@ -29,12 +30,15 @@ struct Pair
     QWidget window;
     QLineEdit *line;
     TextField *field;
+    QPushButton *other;
 
     explicit Pair(QSize size = {120, 21})
     {
-        window.resize(2 * size.width() + 30, size.height() + 20);
+        window.resize(2 * size.width() + 30, size.height() + 22);
         line = new QLineEdit(&window);
         field = new TextField(&window);
+        other = new QPushButton(QStringLiteral("Other"), &window);
+        other->setGeometry(0, size.height() + 12, 40, 8);
         line->setMaxLength(std::numeric_limits<int>::max());
         line->setGeometry(QRect(QPoint(10, 10), size));
         field->setGeometry(QRect(QPoint(20 + size.width(), 10), size));
@@ -83,6 +87,17 @@ int differingPixels(const QImage &a, const QImage &b, const QString &name)
     return differing;
 }
 
+// Activates a window of its own, so that the widgets' window loses its activation.
+QWidget *g_elsewhere = nullptr; // made and ended by the test case
+
+void elsewhere()
+{
+    g_elsewhere->show();
+    g_elsewhere->activateWindow();
+    if (!QTest::qWaitForWindowActive(g_elsewhere))
+        qWarning("the other window did not become active");
+}
+
 // One step of a script, told to both widgets. "<S-C-Left>" is a key with Shift and Ctrl;
 // "{set TEXT}", "{cursor N}", "{select START LENGTH}", "{clip TEXT}", "{readonly}", "{undo}",
 // "{redo}", "{insert TEXT}", "{clear}", "{selectAll}", "{deselect}" call the API; anything else
@@ -101,7 +116,8 @@ Key parseKey(const QString &spec)
         {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
         {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Return"), Qt::Key_Return},
         {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Insert"), Qt::Key_Insert}};
+        {QStringLiteral("Insert"), Qt::Key_Insert}, {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Backtab"), Qt::Key_Backtab}};
     Key k{0, Qt::NoModifier, QString()};
     QString name = spec;
     while (name.size() > 2 && name[1] == QLatin1Char('-')) {
@@ -215,6 +231,16 @@ QStringList runScript(Edit *w, const QStringList &script)
                 w->selectAll();
             else if (verb == u"deselect")
                 w->deselect();
+            else if (verb == u"focus")
+                w->setFocus(rest == u"tab"    ? Qt::TabFocusReason
+                        : rest == u"backtab"  ? Qt::BacktabFocusReason
+                        : rest == u"shortcut" ? Qt::ShortcutFocusReason
+                                              : Qt::MouseFocusReason);
+            else if (verb == u"blur")
+                static_cast<QWidget *>(w)->window()->template findChild<QPushButton *>()->setFocus(
+                    Qt::TabFocusReason);
+            else if (verb == u"deactivate")
+                elsewhere();
             else
                 qFatal("unknown step %s", qPrintable(step));
         } else {
@@ -257,7 +283,6 @@ QPoint inField(TextField *field, int x)
     return QPoint(x, field->height() / 2);
 }
 
-
 // A mouse script: "click X", "shift X" (a click with Shift), "dclick X", "triple X" (a double-
 // click and a third press), "drag X1 X2 ...", "down X DY" (a drag DY pixels below the line),
 // "right X" (a press of the right button); what each leaves behind is recorded, painted first
@@ -272,8 +297,8 @@ QStringList runMouse(Edit *w, const QStringList &script)
         const int y = w->height() / 2;
         auto at = [&](int i) { return QPoint(words[i].toInt(), y); };
         auto move = [&](QPoint p) {
-            QMouseEvent event(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton,
-                Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent event(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                Qt::NoModifier);
             QApplication::sendEvent(w, &event);
         };
         if (words[0] == u"click") {
@@ -300,10 +325,11 @@ QStringList runMouse(Edit *w, const QStringList &script)
             QTest::mousePress(w, Qt::RightButton, {}, at(1));
             QTest::mouseRelease(w, Qt::RightButton, {}, at(1));
         }
-        states << step + QStringLiteral(" -> cursor=%1 selection=%2+%3")
-                             .arg(w->cursorPosition())
-                             .arg(w->selectionStart())
-                             .arg(w->selectedText().size());
+        states << step
+                + QStringLiteral(" -> cursor=%1 selection=%2+%3")
+                      .arg(w->cursorPosition())
+                      .arg(w->selectionStart())
+                      .arg(w->selectedText().size());
     }
     return states;
 }
@@ -321,7 +347,11 @@ private slots:
         // A steady caret, so that a grab never falls between two blinks.
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         QAccessible::installFactory(shell::textFieldAccessible);
+        g_elsewhere = new QWidget;
+        g_elsewhere->resize(50, 50);
     }
+
+    void cleanupTestCase() { delete g_elsewhere; }
 
     void looksAsQLineEdit_data()
     {
@@ -633,7 +663,6 @@ private slots:
         }
     }
 
-
     // Clicks, drags and double-clicks land where they land in QLineEdit, in whole and windowed
     // texts of either direction.
     void mouseAsQLineEdit_data()
@@ -757,6 +786,20 @@ private slots:
         row("shift+backspace deletes", {"ab", "<S-Backspace>"});
         row("cursor beyond the end is ignored",
             {"{set abc}", "{cursor 1}", "{cursor 9}", "{cursor -4}", "{select 9 2}"});
+        row("focus by tab selects all",
+            {"{set abc}", "{cursor 1}", "{blur}", "{focus tab}", "x", "{blur}", "{focus backtab}",
+                "{blur}", "{focus shortcut}"});
+        row("focus by mouse keeps the caret",
+            {"{set abc}", "{cursor 1}", "{blur}", "{focus mouse}", "y"});
+        row("focus lost deselects",
+            {"{set abc}", "{focus mouse}", "{select 0 2}", "{blur}", "{focus mouse}",
+                "{select 1 2}", "{deactivate}"});
+        row("editing finished after a change",
+            {"{focus mouse}", "{blur}", "{focus mouse}", "x", "{blur}", "{focus mouse}", "{blur}",
+                "{focus mouse}", "{set q}", "{blur}"});
+        row("return finishes",
+            {"{focus mouse}", "ab", "<Return>", "{blur}", "{focus mouse}", "<Return>", "<Return>"});
+        row("tab moves on", {"{focus mouse}", "ab", "<Tab>", "{focus mouse}", "<Backtab>"});
     }
 
     void editsAsQLineEdit()
@@ -768,6 +811,8 @@ private slots:
         pair.line->setFocus();
         const QStringList expected = runScript(pair.line, script);
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+        pair.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         pair.field->setFocus();
         const QStringList actual = runScript(pair.field, script);
         QCOMPARE(actual, expected);
