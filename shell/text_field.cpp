@@ -1707,7 +1707,7 @@ QSize TextField::minimumSizeHint() const
     ensurePolished();
     const QFontMetrics fm = fontMetrics();
     const int h = fm.height() + std::max(2 * kVerticalMargin, fm.leading());
-    const int w = fm.maxWidth();
+    const int w = fm.maxWidth() + 2 * kHorizontalMargin;
     QStyleOptionFrame option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);

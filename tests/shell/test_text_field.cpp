@@ -8,10 +8,12 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QtTest>
+#include <memory>
 
 using shell::TextField;
 
@@ -332,6 +334,60 @@ QStringList runMouse(Edit *w, const QStringList &script)
                       .arg(w->selectedText().size());
     }
     return states;
+}
+
+// An input method's event: "commit TEXT", "preedit TEXT", "replace START LENGTH TEXT" (a commit
+// replacing a stretch around the caret), "select START LENGTH" (a selection in the
+// surrounding text's positions), each with an underlined preedit when it has one.
+std::unique_ptr<QInputMethodEvent> inputMethodEvent(const QString &spec)
+{
+    const QString verb = spec.section(QLatin1Char(' '), 0, 0);
+    QList<QInputMethodEvent::Attribute> attributes;
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    if (verb == u"preedit") {
+        const QString preedit = spec.section(QLatin1Char(' '), 1);
+        attributes << QInputMethodEvent::Attribute(
+            QInputMethodEvent::TextFormat, 0, int(preedit.size()), underline);
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 1, QVariant());
+        return std::make_unique<QInputMethodEvent>(preedit, attributes);
+    }
+    if (verb == u"select") {
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection,
+            spec.section(QLatin1Char(' '), 1, 1).toInt(),
+            spec.section(QLatin1Char(' '), 2, 2).toInt(), QVariant());
+        return std::make_unique<QInputMethodEvent>(QString(), attributes);
+    }
+    auto event = std::make_unique<QInputMethodEvent>(QString(), attributes);
+    if (verb == u"commit") {
+        event->setCommitString(spec.section(QLatin1Char(' '), 1));
+    } else if (verb == u"replace") {
+        event->setCommitString(spec.section(QLatin1Char(' '), 3),
+            spec.section(QLatin1Char(' '), 1, 1).toInt(),
+            spec.section(QLatin1Char(' '), 2, 2).toInt());
+    }
+    return event;
+}
+
+template <class Edit>
+QString inputMethodState(Edit *w)
+{
+    QStringList answers;
+    for (Qt::InputMethodQuery query : {Qt::ImEnabled, Qt::ImCursorRectangle, Qt::ImAnchorRectangle,
+             Qt::ImFont, Qt::ImCursorPosition, Qt::ImAbsolutePosition, Qt::ImSurroundingText,
+             Qt::ImCurrentSelection, Qt::ImAnchorPosition, Qt::ImReadOnly, Qt::ImHints,
+             Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor}) {
+        QString answer;
+        QDebug(&answer) << w->inputMethodQuery(query);
+        answers << answer;
+    }
+    return QStringLiteral("text=[%1] cursor=%2 selection=%3+%4 | %5")
+        .arg(w->text())
+        .arg(w->cursorPosition())
+        .arg(w->selectionStart())
+        .arg(w->selectedText().size())
+        .arg(answers.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -716,6 +772,292 @@ private slots:
         const QStringList actual = run(pair.field);
         hints->setMouseDoubleClickInterval(interval);
         QCOMPARE(actual, expected);
+    }
+
+    // The context menu holds QLineEdit's actions, named, worded and enabled alike, and they do
+    // what QLineEdit's do.
+    void contextMenuAsQLineEdit_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("empty") << QStringList{} << QString();
+        QTest::newRow("text, no selection") << QStringList{"{set abc}"} << QStringLiteral("x");
+        QTest::newRow("selection") << QStringList{"{set abc}", "{select 1 1}"} << QString();
+        QTest::newRow("all selected") << QStringList{"{set abc}", "{selectAll}"} << QString();
+        QTest::newRow("undo available") << QStringList{"ab"} << QStringLiteral("x");
+        QTest::newRow("redo available") << QStringList{"ab", "{undo}"} << QString();
+        QTest::newRow("read-only") << QStringList{"{set abc}", "{readonly}"} << QStringLiteral("x");
+        QTest::newRow("read-only, selection")
+            << QStringList{"{set abc}", "{readonly}", "{select 0 2}"} << QString();
+    }
+
+    void contextMenuAsQLineEdit()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QString, clipboard);
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto menuOf = [&](auto *w) {
+            w->setFocus();
+            runScript(w, script);
+            QGuiApplication::clipboard()->setText(clipboard);
+            QStringList entries;
+            std::unique_ptr<QMenu> menu(w->createStandardContextMenu());
+            for (QAction *action : menu->actions()) {
+                entries << (action->isSeparator()
+                        ? QStringLiteral("--")
+                        : QStringLiteral("%1 %2").arg(action->text()).arg(action->isEnabled()));
+            }
+            // Each enabled action then does to the text what QLineEdit's does.
+            for (QAction *action : menu->actions()) {
+                if (action->isSeparator() || !action->isEnabled())
+                    continue;
+                action->trigger();
+                entries << action->text()
+                        + QStringLiteral(" -> [%1] %2 %3")
+                              .arg(w->text())
+                              .arg(w->cursorPosition())
+                              .arg(w->selectedText());
+            }
+            return entries;
+        };
+        const QStringList expected = menuOf(pair.line);
+        const QStringList actual = menuOf(pair.field);
+        QCOMPARE(actual, expected);
+    }
+
+    // The right button opens that menu where it was pressed.
+    void contextMenuOpensAtThePointer()
+    {
+        QWidget window;
+        auto *field = new TextField(QStringLiteral("abc"), &window);
+        field->setGeometry(10, 10, 120, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (QGuiApplication::platformName() == u"offscreen") {
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+            QTest::ignoreMessage(
+                QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        }
+        const QPoint at = field->mapToGlobal(QPoint(30, 10));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 10), at);
+        QApplication::sendEvent(field, &event);
+        auto *menu = field->findChild<QMenu *>(QStringLiteral("qt_edit_menu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), at);
+        QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
+        menu->close();
+    }
+
+    // The size hints are QLineEdit's, whatever the font.
+    void sizeHintsAsQLineEdit_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("box font") << boxFont();
+        QTest::newRow("application font") << QApplication::font();
+        QFont small = boxFont();
+        small.setPixelSize(7);
+        QTest::newRow("small") << small;
+        QFont large = boxFont();
+        large.setPixelSize(30);
+        large.setBold(true);
+        QTest::newRow("large, bold") << large;
+    }
+
+    void sizeHintsAsQLineEdit()
+    {
+        QFETCH(QFont, font);
+        QLineEdit line;
+        TextField field;
+        line.setFont(font);
+        field.setFont(font);
+        QCOMPARE(field.sizeHint(), line.sizeHint());
+        QCOMPARE(field.minimumSizeHint(), line.minimumSizeHint());
+        QCOMPARE(field.sizePolicy(), line.sizePolicy());
+    }
+
+    // The caret blinks at half the desktop's flash time, is shown again by every key, and
+    // stays on when the flash time is 0. Counted in grabs, never timed.
+    void caretBlinks()
+    {
+        QWidget window;
+        window.resize(140, 40);
+        auto *field = new TextField(QStringLiteral("abc"), &window);
+        field->setGeometry(10, 10, 120, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        const QImage on = grabbed(field);
+        field->clearFocus();
+        const QImage off = grabbed(field);
+        QVERIFY(on != off);
+
+        QGuiApplication::styleHints()->setCursorFlashTime(100);
+        field->setFocus();
+        QCOMPARE(grabbed(field), on);
+        QTRY_VERIFY(grabbed(field) != on); // hidden once
+        QTRY_COMPARE(grabbed(field), on); // and back
+        QTRY_VERIFY(grabbed(field) != on);
+        sendKey(field, parseKey(QStringLiteral("End"))); // a key shows it at once
+        QCOMPARE(grabbed(field), on);
+
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(10);
+            QCOMPARE(grabbed(field), on);
+        }
+        field->setReadOnly(true); // a read-only field shows no caret
+        QVERIFY(grabbed(field) != on);
+    }
+
+    // A preedit is drawn at the caret, underlined, with its own caret, as QLineEdit draws it.
+    void preeditLooksAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("at the end")
+            << QStringLiteral("abc") << 3 << QStringLiteral("preedit nihao");
+        QTest::newRow("in the middle")
+            << QStringLiteral("abcdef") << 2 << QStringLiteral("preedit xy");
+        QTest::newRow("in an empty field") << QString() << 0 << QString::fromUtf8("preedit 你好");
+        QTest::newRow("right to left")
+            << QString::fromUtf8("שלום") << 2 << QStringLiteral("preedit ab");
+        QTest::newRow("scrolled") << QStringLiteral("The quick brown fox jumps over the dog") << 38
+                                  << QStringLiteral("preedit lazy");
+        QTest::newRow("ended") << QStringLiteral("abc") << 1 << QStringLiteral("preedit ");
+    }
+
+    void preeditLooksAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, event);
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto render = [&](auto *w) {
+            w->setFocus();
+            w->setText(text);
+            w->setCursorPosition(cursor);
+            QApplication::sendEvent(w, inputMethodEvent(QStringLiteral("preedit xyz")).get());
+            QApplication::sendEvent(w, inputMethodEvent(event).get());
+            return grabbed(w);
+        };
+        const QImage expected = render(pair.line);
+        const QImage actual = render(pair.field);
+        QCOMPARE(differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag())), 0);
+    }
+
+    // Commits, replacements and selections from an input method edit as they edit QLineEdit,
+    // and its queries are answered alike.
+    void inputMethodAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QStringList>("events");
+        const QString abc = QStringLiteral("abcdef");
+        QTest::newRow("commit") << abc << 2 << QStringList{"commit xy", "commit z"};
+        QTest::newRow("preedit, then commit")
+            << abc << 3 << QStringList{"preedit n", "preedit ni", "commit 你"};
+        QTest::newRow("replace before the caret")
+            << abc << 4 << QStringList{"replace -2 2 XY", "replace -1 1 "};
+        QTest::newRow("replace after the caret") << abc << 1 << QStringList{"replace 1 2 Q"};
+        QTest::newRow("select") << abc << 0
+                                << QStringList{"select 1 3", "select 5 -2", "select 2 0"};
+        QTest::newRow("commit over a selection")
+            << abc << 0 << QStringList{"select 1 3", "commit W"};
+        QTest::newRow("right to left")
+            << QString::fromUtf8("שלום") << 2 << QStringList{"commit ab", "preedit c"};
+    }
+
+    void inputMethodAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QStringList, events);
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto run = [&](auto *w) {
+            w->setFocus();
+            w->setText(text);
+            w->setCursorPosition(cursor);
+            QStringList states;
+            for (const QString &spec : events) {
+                const auto e = inputMethodEvent(spec);
+                QApplication::sendEvent(w, e.get());
+                grabbed(w); // the rectangles are where the last paint put the text
+                states << spec + QStringLiteral(" -> accepted=%1 ").arg(e->isAccepted())
+                        + inputMethodState(w);
+            }
+            return states;
+        };
+        const QStringList expected = run(pair.line);
+        const QStringList actual = run(pair.field);
+        QCOMPARE(actual, expected);
+    }
+
+    // A read-only field takes nothing from an input method (where QLineEdit would still take a
+    // commit sent to it), and says so.
+    void readOnlyTakesNoInputMethodText()
+    {
+        TextField field(QStringLiteral("abc"));
+        QVERIFY(field.testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(field.inputMethodQuery(Qt::ImEnabled).toBool(), true);
+        field.setReadOnly(true);
+        QVERIFY(!field.testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(field.inputMethodQuery(Qt::ImEnabled).toBool(), false);
+        QCOMPARE(field.inputMethodQuery(Qt::ImReadOnly).toBool(), true);
+        for (const char *spec : {"commit xy", "preedit q", "replace -1 1 Z"}) {
+            const auto e = inputMethodEvent(QString::fromLatin1(spec));
+            QApplication::sendEvent(&field, e.get());
+            QVERIFY(!e->isAccepted());
+            QCOMPARE(field.text(), QStringLiteral("abc"));
+        }
+    }
+
+    // A long text is offered to input methods as a stretch around the caret: positions count
+    // from the stretch's start, and selections the input method makes in them land there.
+    void inputMethodSeesAStretchOfALongText()
+    {
+        QWidget window;
+        auto *field = new TextField(&window);
+        field->setGeometry(10, 10, 200, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        const QString text = mixedText(1 << 20);
+        field->setText(text);
+        const int caret = 500001;
+        field->setCursorPosition(caret);
+        const QString around = field->inputMethodQuery(Qt::ImSurroundingText).toString();
+        const int offset = field->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        QVERIFY(around.size() <= 4096);
+        QVERIFY(offset > 0 && offset < around.size());
+        const int start = caret - offset;
+        QCOMPARE(around, text.mid(start, around.size()));
+        QCOMPARE(field->inputMethodQuery(Qt::ImAnchorPosition).toInt(), offset);
+        QCOMPARE(field->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), caret);
+        QVERIFY(field->inputMethodQuery(Qt::ImMaximumTextLength).isNull()); // no limit
+
+        QApplication::sendEvent(
+            field, inputMethodEvent(QStringLiteral("select %1 5").arg(offset - 10)).get());
+        QCOMPARE(field->selectionStart(), caret - 10);
+        QCOMPARE(field->selectedText(), text.mid(caret - 10, 5));
+        QCOMPARE(
+            field->inputMethodQuery(Qt::ImCurrentSelection).toString(), text.mid(caret - 10, 5));
+        QCOMPARE(field->inputMethodQuery(Qt::ImAnchorPosition).toInt(),
+            field->inputMethodQuery(Qt::ImCursorPosition).toInt() - 5);
+
+        QApplication::sendEvent(field, inputMethodEvent(QStringLiteral("replace -1 1 Q")).get());
+        QString expected = text;
+        expected.replace(caret - 10, 5, QString()); // the selection gives way to the input
+        expected.replace(caret - 11, 1, QStringLiteral("Q"));
+        QVERIFY(field->text() == expected);
+        QCOMPARE(field->cursorPosition(), caret - 10);
+        QCOMPARE(field->inputMethodQuery(Qt::ImSurroundingText).toString(),
+            expected.mid(caret - 10 - field->inputMethodQuery(Qt::ImCursorPosition).toInt(),
+                field->inputMethodQuery(Qt::ImSurroundingText).toString().size()));
     }
 
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
