@@ -929,6 +929,13 @@ int TextField::inkHeight()
     return m_inkHeight;
 }
 
+void TextField::scrollToCaret()
+{
+    ensureLayout();
+    updateHorizontalScroll(lineRect(contentsRectForText()),
+        QStyle::visualAlignment(alignmentDirection(), m_alignment));
+}
+
 QRect TextField::lineRect(const QRect &r)
 {
     const int fmHeight = std::max(inkHeight(), fontMetrics().height());
@@ -1101,9 +1108,7 @@ void TextField::timerEvent(QTimerEvent *event)
     } else if (event->timerId() == m_autoScrollTimer.timerId()) {
         // Scrolled to the caret first, as a paint would, so that the text under the pointer
         // is further on at every tick.
-        ensureLayout();
-        updateHorizontalScroll(lineRect(contentsRectForText()),
-            QStyle::visualAlignment(alignmentDirection(), m_alignment));
+        scrollToCaret();
         moveCursor(xToPos(m_lastMousePos.x()), true);
     } else {
         QWidget::timerEvent(event);
@@ -1837,9 +1842,12 @@ public:
     {
         return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
+    // The end brought into view first, then the caret put at the start, as QLineEdit does; the
+    // view follows the end at once rather than at the next paint.
     void scrollToSubstring(int startIndex, int endIndex) override
     {
         field()->setCursorPosition(endIndex);
+        field()->scrollToCaret();
         field()->setCursorPosition(startIndex);
     }
     QString attributes(int offset, int *startOffset, int *endOffset) const override
@@ -1885,9 +1893,12 @@ private:
         if (offset == -1)
             offset = n;
         *startOffset = *endOffset = -1;
+        // Nothing before the start or after the end; and no character, word or sentence at the
+        // end itself (where QAccessibleTextInterface's own search would never return).
+        const bool item = type == QAccessible::CharBoundary || type == QAccessible::WordBoundary
+            || type == QAccessible::SentenceBoundary;
         if (n == 0 || offset < 0 || offset > n || (which < 0 && offset == 0)
-            || (which > 0 && offset == n)
-            || (which == 0 && offset == n && type == QAccessible::CharBoundary))
+            || (which > 0 && offset == n) || (which == 0 && offset == n && item))
             return QString();
 
         QTextBoundaryFinder::BoundaryType finderType = QTextBoundaryFinder::Grapheme;
@@ -1916,47 +1927,57 @@ private:
         const int to = field()->codePointBoundary(std::min(n, offset + kAccessibleReach));
         const int length = to - from;
         QTextBoundaryFinder boundary(finderType, all.constData() + from, length, nullptr, 0);
-        const auto item = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+        const auto edge = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+        // Where the finder stands in the text. Run off the slice, it stands at the slice's cut,
+        // or nowhere (-1) at the text's own ends, as the whole-text finder would.
+        auto at = [&](qsizetype position) {
+            if (position >= 0)
+                return from + int(position);
+            return -1;
+        };
         boundary.setPosition(offset - from);
         if (which < 0) {
             do {
-                if (boundary.boundaryReasons() & item)
+                if (boundary.boundaryReasons() & edge)
                     break;
             } while (boundary.toPreviousBoundary() > 0);
-            *endOffset = from + int(boundary.position());
+            *endOffset = at(boundary.position());
             while (boundary.toPreviousBoundary() > 0) {
-                if (boundary.boundaryReasons() & item)
+                if (boundary.boundaryReasons() & edge)
                     break;
             }
-            *startOffset = from + int(std::max<qsizetype>(0, boundary.position()));
-        } else if (which == 0) {
+            *startOffset = boundary.position() < 0 && from > 0 ? from : at(boundary.position());
+            return all.mid(std::max(0, *startOffset), *endOffset - std::max(0, *startOffset));
+        }
+        if (which == 0) {
             do {
-                if (boundary.boundaryReasons() & item)
+                if (boundary.boundaryReasons() & edge)
                     break;
             } while (boundary.toPreviousBoundary() > 0);
-            *startOffset = from + int(std::max<qsizetype>(0, boundary.position()));
-            while (boundary.toNextBoundary() < length) {
-                if (boundary.boundaryReasons() & item)
+            *startOffset = at(std::max<qsizetype>(0, boundary.position()));
+            for (qsizetype next = boundary.toNextBoundary(); next >= 0 && next < length;
+                 next = boundary.toNextBoundary()) {
+                if (boundary.boundaryReasons() & edge)
                     break;
             }
-            *endOffset = from + int(std::clamp<qsizetype>(boundary.position(), 0, length));
-        } else {
-            auto next = [&] {
-                while (true) {
-                    const qsizetype toNext = boundary.toNextBoundary();
-                    if (boundary.boundaryReasons() & item)
-                        break;
-                    if (toNext < 0 || toNext >= length)
-                        break;
-                }
-                return from + int(std::clamp<qsizetype>(boundary.position(), 0, length));
-            };
-            *startOffset = next();
-            *endOffset = next();
-            if (*startOffset == *endOffset) {
-                *startOffset = *endOffset = -1;
-                return QString();
+            *endOffset = boundary.position() < 0 ? to : at(boundary.position());
+            return all.mid(*startOffset, *endOffset - *startOffset);
+        }
+        auto next = [&] {
+            while (true) {
+                const qsizetype toNext = boundary.toNextBoundary();
+                if (boundary.boundaryReasons() & edge)
+                    break;
+                if (toNext < 0 || toNext >= length)
+                    break;
             }
+            return boundary.position() < 0 && to < n ? to : at(boundary.position());
+        };
+        *startOffset = next();
+        *endOffset = next();
+        if (*startOffset == -1 || *endOffset == -1 || *startOffset == *endOffset) {
+            *startOffset = *endOffset = -1;
+            return QString();
         }
         return all.mid(*startOffset, *endOffset - *startOffset);
     }
@@ -1989,10 +2010,11 @@ private:
             const qint64 at = qint64(k) * kAccessibleLine;
             return at <= 0 ? 0 : at >= n ? n : field()->graphemeBoundaryNear(int(at));
         };
-        int k = offset / kAccessibleLine;
-        if (offset < cut(k))
+        const int in = std::min(offset, n - 1); // the end belongs to the last line
+        int k = in / kAccessibleLine;
+        if (in < cut(k))
             --k;
-        else if (offset >= cut(k + 1) && cut(k + 1) < n)
+        else if (in >= cut(k + 1))
             ++k;
         k += which;
         if (k < 0 || cut(k) >= n)

@@ -202,6 +202,8 @@ private:
     /** The line's rectangle in r, the contents, placed vertically as QLineEdit places it. */
     QRect lineRect(const QRect &r);
     void updateHorizontalScroll(const QRect &lineRect, Qt::Alignment visual);
+    /** Scrolls the caret into view now, as the next paint would. */
+    void scrollToCaret();
     int xToPos(int x, QTextLine::CursorPosition how = QTextLine::CursorBetweenCharacters);
     QRect rectForPos(int pos);
     QRect cursorRect();

@@ -390,6 +390,67 @@ QString inputMethodState(Edit *w)
         .arg(answers.join(QLatin1Char(' ')));
 }
 
+// Screen-reader events as a bridge would get them, written out; recorded while installed.
+QStringList g_events;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    QString text;
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto *e = static_cast<QAccessibleTextInsertEvent *>(event);
+        text = QStringLiteral("insert %1 [%2] caret %3")
+                   .arg(e->changePosition())
+                   .arg(e->textInserted())
+                   .arg(e->cursorPosition());
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto *e = static_cast<QAccessibleTextRemoveEvent *>(event);
+        text = QStringLiteral("remove %1 [%2] caret %3")
+                   .arg(e->changePosition())
+                   .arg(e->textRemoved())
+                   .arg(e->cursorPosition());
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        auto *e = static_cast<QAccessibleTextUpdateEvent *>(event);
+        text = QStringLiteral("update %1 [%2]>[%3] caret %4")
+                   .arg(e->changePosition())
+                   .arg(e->textRemoved(), e->textInserted())
+                   .arg(e->cursorPosition());
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        text = QStringLiteral("caret %1")
+                   .arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        break;
+    case QAccessible::TextSelectionChanged: {
+        auto *e = static_cast<QAccessibleTextSelectionEvent *>(event);
+        text = QStringLiteral("selection %1-%2 caret %3")
+                   .arg(e->selectionStart())
+                   .arg(e->selectionEnd())
+                   .arg(e->cursorPosition());
+        break;
+    }
+    case QAccessible::ValueChanged:
+        text = QStringLiteral("value");
+        break;
+    case QAccessible::StateChanged:
+        text = QStringLiteral("state");
+        break;
+    default:
+        return; // focus, name and the like: the widget's, not the field's own
+    }
+    g_events << text;
+}
+
+QAccessibleTextInterface *textOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->textInterface() : nullptr;
+}
+
 } // namespace
 
 class TextFieldTest : public QObject
@@ -893,7 +954,7 @@ private slots:
         const QImage off = grabbed(field);
         QVERIFY(on != off);
 
-        QGuiApplication::styleHints()->setCursorFlashTime(100);
+        QGuiApplication::styleHints()->setCursorFlashTime(330); // not a multiple of the polls
         field->setFocus();
         QCOMPARE(grabbed(field), on);
         QTRY_VERIFY(grabbed(field) != on); // hidden once
@@ -1058,6 +1119,291 @@ private slots:
         QCOMPARE(field->inputMethodQuery(Qt::ImSurroundingText).toString(),
             expected.mid(caret - 10 - field->inputMethodQuery(Qt::ImCursorPosition).toInt(),
                 field->inputMethodQuery(Qt::ImSurroundingText).toString().size()));
+    }
+
+    // The factory answers for TextField alone, with an editable text of its text.
+    void accessibleInterface()
+    {
+        QWidget window;
+        auto *field = new TextField(QStringLiteral("4.7E+03"), &window);
+        auto *line = new QLineEdit(&window);
+        field->setAccessibleName(QStringLiteral("R1"));
+        field->setGeometry(10, 10, 120, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        line->setFocus();
+        QCOMPARE(shell::textFieldAccessible(QStringLiteral("QLineEdit"), line), nullptr);
+        QCOMPARE(shell::textFieldAccessible(QStringLiteral("QWidget"), &window), nullptr);
+        QCOMPARE(shell::textFieldAccessible(QStringLiteral("shell::TextField"), line), nullptr);
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("R1"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("4.7E+03"));
+        QVERIFY(iface->textInterface());
+        QVERIFY(iface->editableTextInterface());
+        QAccessible::State state = iface->state();
+        QVERIFY(state.editable && state.selectableText && state.focusable);
+        QVERIFY(!state.readOnly && !state.focused && !state.multiLine && !state.passwordEdit);
+        field->setFocus();
+        QVERIFY(iface->state().focused);
+        field->setReadOnly(true);
+        QVERIFY(iface->state().readOnly);
+
+        // The value is the field's own text, shared rather than copied.
+        field->setText(mixedText(1 << 20));
+        QCOMPARE(iface->text(QAccessible::Value).constData(), field->text().constData());
+        QCOMPARE(iface->textInterface()->characterCount(), 1 << 20);
+    }
+
+    // Characters, words, sentences and lines before, at and after an offset, as QLineEdit's
+    // interface tells them (-2 is the caret; -1, where nothing is there).
+    void accessibleBoundaries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("which"); // -1 before, 0 at, 1 after
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("expected");
+        const QString a = QStringLiteral("Hello world. Next one, here!\nSecond line");
+        const QString g = QString::fromUtf8("a👨‍👩‍👧e\u0301b");
+        const QString family = QString::fromUtf8("👨‍👩‍👧");
+        const QString e = QString::fromUtf8("e\u0301");
+        const int ch = QAccessible::CharBoundary, word = QAccessible::WordBoundary;
+        const int sentence = QAccessible::SentenceBoundary, line = QAccessible::LineBoundary;
+        // clang-format off
+        QTest::newRow("char at the start")    << a << 0 << ch << 0 << 0 << 1 << "H";
+        QTest::newRow("char at the end")      << a << 0 << ch << 39 << 39 << 40 << "e";
+        QTest::newRow("char after")           << a << 1 << ch << 5 << 6 << 7 << "w";
+        QTest::newRow("char before")          << a << -1 << ch << 1 << 0 << 1 << "H";
+        QTest::newRow("char, a ZWJ sequence") << g << 0 << ch << 1 << 1 << 9 << family;
+        QTest::newRow("char, a mark")         << g << 0 << ch << 9 << 9 << 11 << e;
+        QTest::newRow("char after a family")  << g << 1 << ch << 1 << 9 << 11 << e;
+        QTest::newRow("char before a mark")   << g << -1 << ch << 9 << 1 << 9 << family;
+        QTest::newRow("word at")              << a << 0 << word << 7 << 6 << 11 << "world";
+        QTest::newRow("word before")          << a << -1 << word << 7 << 5 << 6 << " ";
+        QTest::newRow("word after")           << a << 1 << word << 7 << 11 << 13 << ". ";
+        QTest::newRow("word at the caret")    << a << 0 << word << -2 << 6 << 11 << "world";
+        QTest::newRow("no word after the end") << a << 1 << word << 39 << -1 << -1 << "";
+        QTest::newRow("no word before the start") << a << -1 << word << 1 << -1 << 0 << "";
+        QTest::newRow("sentence at")          << a << 0 << sentence << 15 << 13 << 29 << "Next one, here!\n";
+        QTest::newRow("sentence before")      << a << -1 << sentence << 15 << 0 << 13 << "Hello world. ";
+        QTest::newRow("sentence after")       << a << 1 << sentence << 3 << 13 << 29 << "Next one, here!\n";
+        QTest::newRow("line at")              << a << 0 << line << 5 << 0 << 29 << "Hello world. Next one, here!\n";
+        QTest::newRow("line after")           << a << 1 << line << 5 << 29 << 40 << "Second line";
+        QTest::newRow("line before")          << a << -1 << line << 35 << 0 << 29 << "Hello world. Next one, here!\n";
+        QTest::newRow("no line before")       << a << -1 << line << 5 << -1 << -1 << "";
+        QTest::newRow("paragraph at")         << a << 0 << int(QAccessible::ParagraphBoundary) << 33 << 29 << 40 << "Second line";
+        QTest::newRow("no boundary")          << a << 0 << int(QAccessible::NoBoundary) << 9 << 0 << 40 << a;
+        QTest::newRow("no word at the very end") << a << 0 << word << 40 << -1 << -1 << "";
+        QTest::newRow("empty text")           << QString() << 0 << word << 0 << -1 << -1 << "";
+        // clang-format on
+    }
+
+    void accessibleBoundaries()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, which);
+        QFETCH(int, boundary);
+        QFETCH(int, offset);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, expected);
+        TextField field(text);
+        field.setCursorPosition(7);
+        QAccessibleTextInterface *t = textOf(&field);
+        QVERIFY(t);
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        int s = 0, e = 0;
+        const QString found = which < 0 ? t->textBeforeOffset(offset, type, &s, &e)
+            : which == 0                ? t->textAtOffset(offset, type, &s, &e)
+                                        : t->textAfterOffset(offset, type, &s, &e);
+        QCOMPARE(found, expected);
+        QCOMPARE(s, start);
+        QCOMPARE(e, end);
+    }
+
+    // In a long text, words are found around the offset and lines are stretches of it that
+    // follow each other, none of them the whole text.
+    void accessibleBoundariesInALongText()
+    {
+        QString text = mixedText(1 << 20);
+        const int middle = 600000;
+        text.replace(middle - 3, 11, QStringLiteral(" capacitor "));
+        TextField field(text);
+        QAccessibleTextInterface *t = textOf(&field);
+        int s = 0, e = 0;
+        QCOMPARE(t->textAtOffset(middle, QAccessible::WordBoundary, &s, &e),
+            QStringLiteral("capacitor"));
+        QCOMPARE(s, middle - 2);
+        int ls = 0, le = 0;
+        const QString at = t->textAtOffset(middle, QAccessible::LineBoundary, &ls, &le);
+        QVERIFY(ls <= middle && middle < le);
+        QVERIFY(at.size() <= 4096);
+        QCOMPARE(at, text.mid(ls, le - ls));
+        int bs = 0, be = 0, as = 0, ae = 0;
+        t->textBeforeOffset(middle, QAccessible::LineBoundary, &bs, &be);
+        t->textAfterOffset(middle, QAccessible::LineBoundary, &as, &ae);
+        QCOMPARE(be, ls);
+        QCOMPARE(as, le);
+        QVERIFY(bs < be && as < ae);
+        t->textAtOffset(text.size(), QAccessible::LineBoundary, &ls, &le); // the last line
+        QCOMPARE(le, text.size());
+        QCOMPARE(t->textAfterOffset(ls, QAccessible::LineBoundary, &as, &ae), QString());
+        QCOMPARE(t->text(middle - 2, middle + 7), QStringLiteral("capacitor"));
+    }
+
+    // Caret, selection, character places and scrolling through the interface.
+    void accessibleCaretAndSelection()
+    {
+        QWidget window;
+        window.resize(160, 40);
+        auto *field = new TextField(QStringLiteral("resistors in series"), &window);
+        field->setGeometry(10, 10, 120, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        grabbed(field);
+        QAccessibleTextInterface *t = textOf(field);
+        t->setCursorPosition(4);
+        QCOMPARE(field->cursorPosition(), 4);
+        QCOMPARE(t->cursorPosition(), 4);
+        QCOMPARE(t->selectionCount(), 0);
+        t->setSelection(0, 2, 9);
+        QCOMPARE(field->selectedText(), QStringLiteral("sistors"));
+        int s = 0, e = 0;
+        t->selection(0, &s, &e);
+        QCOMPARE(s, 2);
+        QCOMPARE(e, 9);
+        QCOMPARE(t->selectionCount(), 1);
+        t->removeSelection(0);
+        QVERIFY(!field->hasSelectedText());
+        t->addSelection(10, 12);
+        QCOMPARE(field->selectedText(), QStringLiteral("in"));
+        t->selection(1, &s, &e);
+        QCOMPARE(s, 0);
+        QCOMPARE(e, 0);
+        field->deselect();
+
+        // Each character's rectangle is where it is drawn: a point in its left part is its
+        // offset; rectangles follow one another left to right.
+        int previousRight = -1;
+        for (int i = 0; i < 10; ++i) {
+            const QRect r = t->characterRect(i);
+            QVERIFY(!r.isEmpty());
+            QVERIFY(r.left() >= previousRight);
+            previousRight = r.right();
+            QCOMPARE(t->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i);
+        }
+        QCOMPARE(t->characterRect(-1), QRect());
+        QString attributes = t->attributes(3, &s, &e);
+        QVERIFY(attributes.isEmpty());
+        QCOMPARE(s, 3);
+
+        // Scrolled to a stretch at the end, the field shows its end, and its start again after.
+        t->setCursorPosition(0);
+        const QImage before = grabbed(field);
+        t->scrollToSubstring(13, 19);
+        QCOMPARE(field->cursorPosition(), 13);
+        const QImage scrolled = grabbed(field);
+        QVERIFY(scrolled != before);
+        QCOMPARE(t->offsetAtPoint(field->mapToGlobal(QPoint(field->width() - 6, 10))), 19);
+        t->scrollToSubstring(0, 3);
+        QCOMPARE(grabbed(field), before);
+    }
+
+    // Edits through the interface are a user's: undoable, told as edits, refused when read-only.
+    void accessibleEditing()
+    {
+        TextField field(QStringLiteral("10 kohm"));
+        QSignalSpy edited(&field, &TextField::textEdited);
+        QAccessibleEditableTextInterface *edit =
+            QAccessible::queryAccessibleInterface(&field)->editableTextInterface();
+        QVERIFY(edit);
+        edit->insertText(2, QStringLiteral(".5"));
+        QCOMPARE(field.text(), QStringLiteral("10.5 kohm"));
+        edit->deleteText(5, 6);
+        QCOMPARE(field.text(), QStringLiteral("10.5 ohm"));
+        edit->replaceText(0, 4, QStringLiteral("22"));
+        QCOMPARE(field.text(), QStringLiteral("22 ohm"));
+        QCOMPARE(edited.size(), 3);
+        field.undo();
+        QCOMPARE(field.text(), QStringLiteral("10.5 ohm"));
+        field.undo();
+        field.undo();
+        QCOMPARE(field.text(), QStringLiteral("10 kohm"));
+        edit->deleteText(5, 99); // beyond the end: nothing
+        edit->insertText(-1, QStringLiteral("x"));
+        QCOMPARE(field.text(), QStringLiteral("10 kohm"));
+        field.setReadOnly(true);
+        edit->insertText(0, QStringLiteral("x"));
+        edit->deleteText(0, 2);
+        QCOMPARE(field.text(), QStringLiteral("10 kohm"));
+        // Setting the value is setText, as for QLineEdit.
+        QAccessible::queryAccessibleInterface(&field)->setText(
+            QAccessible::Value, QStringLiteral("5"));
+        QCOMPARE(field.text(), QStringLiteral("5"));
+    }
+
+    // The events a screen reader is sent. Only a platform with an accessibility bridge sends
+    // any: offscreen has none, so this runs again on an X display (test_text_field_accessibility).
+    void accessibilityEvents_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("expected"); // empty: as QLineEdit's
+        auto row = [](const char *name, QStringList script, QStringList expected = {}) {
+            QTest::newRow(name) << script << expected;
+        };
+        row("typing", {"{set abc}", "d", "<Left>", "<S-Left>", "<S-Left>", "x", "<Backspace>"});
+        row("set text", {"{set abc}", "{set abc}", "{set }", "{set }", "{set q}"});
+        row("selections",
+            {"{set abcdef}", "{select 1 2}", "{select 4 -3}", "{deselect}", "{selectAll}",
+                "<Delete>", "{insert zz}", "{cursor 1}"});
+        row("deleting",
+            {"{set one two}", "<End>", "<C-Backspace>", "<Home>", "<Delete>", "{clear}"});
+        row("read-only", {"{set abc}", "{readonly}"});
+        // Unlike QLineEdit, undo and redo tell what text came back or went.
+        row("undo and redo", {"{set abc}", "d", "<Backspace>", "<C-z>", "<C-z>", "<C-y>"},
+            {"{set abc} -> caret 3 | update 0 [abc]>[abc] caret 3",
+                "d -> insert 3 [d] caret 4 | caret 4",
+                "<Backspace> -> remove 3 [d] caret 3 | caret 3",
+                "<C-z> -> insert 3 [d] caret 4 | caret 4",
+                "<C-z> -> remove 3 [d] caret 3 | caret 3",
+                "<C-y> -> insert 3 [d] caret 4 | caret 4"});
+    }
+
+    void accessibilityEvents()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, expected);
+        if (qEnvironmentVariableIsSet("OHM_ACCESSIBILITY_BRIDGE"))
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        if (!QAccessible::isActive())
+            QSKIP(
+                "No accessibility bridge on this platform; test_text_field_accessibility runs it");
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        const auto previous = QAccessible::installUpdateHandler(recordEvent);
+        auto run = [&](auto *w) {
+            QAccessible::queryAccessibleInterface(w);
+            w->setFocus();
+            w->setText(QStringLiteral("abc"));
+            QStringList told;
+            for (const QString &step : script) {
+                g_events.clear();
+                runScript(w, {step});
+                told << step + QStringLiteral(" -> ") + g_events.join(QStringLiteral(" | "));
+            }
+            return told;
+        };
+        if (expected.isEmpty())
+            expected = run(pair.line);
+        const QStringList actual = run(pair.field);
+        QAccessible::installUpdateHandler(previous);
+        QCOMPARE(actual, expected);
     }
 
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
