@@ -335,11 +335,12 @@ void TextField::clear()
 {
     if (hasFocus())
         QGuiApplication::inputMethod()->reset();
-    const Before was = before();
-    m_separate = true;
-    // Undone, the whole text comes back selected.
+    // The whole text is selected and removed, as in QLineEdit: undone, it comes back selected,
+    // and the selection's end is told.
     m_selStart = 0;
     m_selEnd = int(m_text.size());
+    const Before was = before();
+    m_separate = true;
     replace(0, int(m_text.size()), QString(), EditKind::Other);
     finish(was, false);
 }

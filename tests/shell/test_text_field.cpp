@@ -53,8 +53,18 @@ struct Pair
             w->setPalette(palette);
         }
         window.show();
+        window.activateWindow(); // on an X display without a window manager, nobody else does
     }
 };
+
+// Shows a window and waits until it is active: on an X display without a window manager,
+// nobody but the program activates it.
+bool shownActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
 
 QImage grabbed(QWidget *w)
 {
@@ -587,8 +597,7 @@ private slots:
         auto *field = new TextField(&window);
         field->setGeometry(10, 10, 200, 21);
         field->setFont(boxFont());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         field->setFocus();
 
         const qint64 bound = 6 * std::max(128, field->width()) + 128;
@@ -683,7 +692,7 @@ private slots:
         key("C-z");
         expected.remove(pasteAt, clip.size());
         QVERIFY(field->text() == expected);
-        key("C-y");
+        key("S-C-z"); // Redo in every keyboard scheme
         expected.insert(pasteAt, clip);
 
         // Half the text selected and typed over, then brought back.
@@ -893,8 +902,7 @@ private slots:
         QWidget window;
         auto *field = new TextField(QStringLiteral("abc"), &window);
         field->setGeometry(10, 10, 120, 21);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         if (QGuiApplication::platformName() == u"offscreen") {
             QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
             QTest::ignoreMessage(
@@ -946,8 +954,7 @@ private slots:
         window.resize(140, 40);
         auto *field = new TextField(QStringLiteral("abc"), &window);
         field->setGeometry(10, 10, 120, 21);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         field->setFocus();
         const QImage on = grabbed(field);
         field->clearFocus();
@@ -1084,8 +1091,7 @@ private slots:
         QWidget window;
         auto *field = new TextField(&window);
         field->setGeometry(10, 10, 200, 21);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         field->setFocus();
         const QString text = mixedText(1 << 20);
         field->setText(text);
@@ -1129,8 +1135,7 @@ private slots:
         auto *line = new QLineEdit(&window);
         field->setAccessibleName(QStringLiteral("R1"));
         field->setGeometry(10, 10, 120, 21);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         line->setFocus();
         QCOMPARE(shell::textFieldAccessible(QStringLiteral("QLineEdit"), line), nullptr);
         QCOMPARE(shell::textFieldAccessible(QStringLiteral("QWidget"), &window), nullptr);
@@ -1263,8 +1268,7 @@ private slots:
         window.resize(160, 40);
         auto *field = new TextField(QStringLiteral("resistors in series"), &window);
         field->setGeometry(10, 10, 120, 21);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         field->setFocus();
         grabbed(field);
         QAccessibleTextInterface *t = textOf(field);
@@ -1349,7 +1353,7 @@ private slots:
     }
 
     // The events a screen reader is sent. Only a platform with an accessibility bridge sends
-    // any: offscreen has none, so this runs again on an X display (test_text_field_accessibility).
+    // any: offscreen has none, so this runs again on an X display (test_text_field_x11).
     void accessibilityEvents_data()
     {
         QTest::addColumn<QStringList>("script");
@@ -1366,13 +1370,12 @@ private slots:
             {"{set one two}", "<End>", "<C-Backspace>", "<Home>", "<Delete>", "{clear}"});
         row("read-only", {"{set abc}", "{readonly}"});
         // Unlike QLineEdit, undo and redo tell what text came back or went.
-        row("undo and redo", {"{set abc}", "d", "<Backspace>", "<C-z>", "<C-z>", "<C-y>"},
-            {"{set abc} -> caret 3 | update 0 [abc]>[abc] caret 3",
-                "d -> insert 3 [d] caret 4 | caret 4",
+        row("undo and redo", {"{set abc}", "d", "<Backspace>", "<C-z>", "<C-z>", "{redo}"},
+            {"{set abc} -> update 0 [abc]>[abc] caret 3", "d -> insert 3 [d] caret 4 | caret 4",
                 "<Backspace> -> remove 3 [d] caret 3 | caret 3",
                 "<C-z> -> insert 3 [d] caret 4 | caret 4",
                 "<C-z> -> remove 3 [d] caret 3 | caret 3",
-                "<C-y> -> insert 3 [d] caret 4 | caret 4"});
+                "{redo} -> insert 3 [d] caret 4 | caret 4"});
     }
 
     void accessibilityEvents()
@@ -1403,6 +1406,57 @@ private slots:
             expected = run(pair.line);
         const QStringList actual = run(pair.field);
         QAccessible::installUpdateHandler(previous);
+        QCOMPARE(actual, expected);
+    }
+
+    // The X11 selection: what is selected by mouse or keyboard is offered there, a middle click
+    // pastes it where it is pressed, Ctrl+Shift+Insert pastes it at the caret; as in QLineEdit.
+    void primarySelection_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<bool>("readOnly");
+        const QStringList script = {"drag 10 60", "click 30", "<S-Left>", "<S-Left>", "<C-a>",
+            "{select 1 2}", "middle 50", "<End>", "<S-C-Insert>", "drag 5 20", "middle 80"};
+        QTest::newRow("editable") << script << false;
+        QTest::newRow("read-only") << script << true;
+    }
+
+    void primarySelection()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(bool, readOnly);
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("No X11 selection on this platform; test_text_field_x11 runs it");
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto run = [&](auto *w) {
+            w->setFocus();
+            w->setText(QStringLiteral("resistor colour code"));
+            w->setReadOnly(readOnly);
+            QGuiApplication::clipboard()->setText(QStringLiteral("none"), QClipboard::Selection);
+            QStringList states;
+            for (const QString &step : script) {
+                if (step.startsWith(QLatin1String("middle "))) {
+                    grabbed(w);
+                    const QPoint at(step.mid(7).toInt(), w->height() / 2);
+                    QTest::mouseClick(w, Qt::MiddleButton, {}, at);
+                } else if (step.startsWith(QLatin1Char('<')) || step.startsWith(QLatin1Char('{'))) {
+                    runScript(w, {step});
+                } else {
+                    runMouse(w, {step});
+                }
+                QCoreApplication::processEvents();
+                states << step
+                        + QStringLiteral(" -> [%1] %2 %3 offered [%4]")
+                              .arg(w->text())
+                              .arg(w->cursorPosition())
+                              .arg(w->selectedText(),
+                                  QGuiApplication::clipboard()->text(QClipboard::Selection));
+            }
+            return states;
+        };
+        const QStringList expected = run(pair.line);
+        const QStringList actual = run(pair.field);
         QCOMPARE(actual, expected);
     }
 
