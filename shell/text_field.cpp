@@ -50,6 +50,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -121,6 +122,35 @@ QString editMenuText(const char *text, QKeySequence::StandardKey key)
         shown += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
     return shown;
 }
+
+// Selected text given to the clipboard or to the X11 selection: the field's text is shared as
+// it was, and the selection is cut out of it only when someone asks for it, so that offering a
+// selection of millions of units after every key costs nothing until it is pasted.
+class OfferedText : public QMimeData
+{
+public:
+    OfferedText(const QString &text, int start, int length)
+        : m_text(text), m_start(start), m_length(length)
+    {
+    }
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &mimeType) const override
+    {
+        return mimeType == QLatin1String("text/plain");
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType) const override
+    {
+        if (mimeType != QLatin1String("text/plain"))
+            return QVariant();
+        return m_text.mid(m_start, m_length);
+    }
+
+private:
+    QString m_text;
+    int m_start, m_length;
+};
 
 void setThemeIcon(QAction *action, const QString &name)
 {
@@ -422,9 +452,10 @@ void TextField::redo()
 
 void TextField::copyTo(int mode) const
 {
-    const QString selected = selectedText();
-    if (!selected.isEmpty())
-        QGuiApplication::clipboard()->setText(selected, QClipboard::Mode(mode));
+    if (hasSelectedText()) {
+        QGuiApplication::clipboard()->setMimeData(
+            new OfferedText(m_text, m_selStart, m_selEnd - m_selStart), QClipboard::Mode(mode));
+    }
 }
 
 void TextField::copy() const

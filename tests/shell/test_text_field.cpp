@@ -1460,6 +1460,68 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // A drag held beyond an edge goes on selecting as the text scrolls, without the pointer
+    // moving again (QLineEdit moves only as the pointer does); counted in steps, not timed.
+    void dragHeldBeyondAnEdgeScrolls()
+    {
+        QWidget window;
+        window.resize(160, 40);
+        auto *field = new TextField(&window);
+        field->setGeometry(10, 10, 120, 21);
+        QVERIFY(shownActive(window));
+        QString words;
+        while (words.size() < 1 << 16)
+            words += QStringLiteral("resistor %1 ohms, ").arg(words.size());
+        field->setText(words);
+        field->setCursorPosition(30000);
+        grabbed(field);
+        const int y = field->height() / 2;
+        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(60, y));
+        const int pressedAt = field->cursorPosition();
+        const QPoint beyond(field->width() + 30, y);
+        QMouseEvent move(QEvent::MouseMove, beyond, field->mapToGlobal(beyond), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        const int afterMove = field->cursorPosition();
+        QTRY_VERIFY(field->cursorPosition() > afterMove + 40);
+        QCOMPARE(field->selectionStart(), pressedAt);
+        QTest::mouseRelease(field, Qt::LeftButton, {}, beyond);
+        const int released = field->cursorPosition();
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(60);
+            QCOMPARE(field->cursorPosition(), released); // and stops with the button
+        }
+        QCOMPARE(field->selectedText(), field->text().mid(pressedAt, released - pressedAt));
+        QVERIFY(field->laidOutLength() <= 6 * std::max(128, field->width()) + 128);
+
+        const QPoint before(-30, y); // and the other way
+        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(60, y));
+        const int pressedAgain = field->cursorPosition();
+        QMouseEvent back(QEvent::MouseMove, before, field->mapToGlobal(before), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &back);
+        QTRY_VERIFY(field->cursorPosition() < pressedAgain - 40);
+        QTest::mouseRelease(field, Qt::LeftButton, {}, before);
+    }
+
+    // Copied text is the selection as it was when copied, whatever is typed afterwards.
+    void copiedTextStaysAsCopied()
+    {
+        TextField field(QStringLiteral("resistor colour code"));
+        field.setSelection(9, 6);
+        field.copy();
+        field.insert(QStringLiteral("band"));
+        QCOMPARE(field.text(), QStringLiteral("resistor band code"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("colour"));
+        field.selectAll();
+        field.cut();
+        QCOMPARE(field.text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("resistor band code"));
+        field.paste();
+        field.paste();
+        QCOMPARE(field.text(), QStringLiteral("resistor band coderesistor band code"));
+    }
+
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
     // selection and undo state, take or pass on the same keys, and emit the same signals.
     void editsAsQLineEdit_data()
