@@ -174,6 +174,7 @@ TextField::TextField(const QString &text, QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setAttribute(Qt::WA_KeyCompression);
     setMouseTracking(true);
+    setAcceptDrops(true);
     setAttribute(Qt::WA_MacShowFocusRect);
 #ifndef QT_NO_CURSOR
     setCursor(Qt::IBeamCursor);
@@ -1457,6 +1458,48 @@ void TextField::contextMenuEvent(QContextMenuEvent *event)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
+}
+
+// Text dragged in from elsewhere goes where it is dropped. (The field drags nothing out: like a
+// QLineEdit, whose dragging is off unless asked for.)
+void TextField::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (m_readOnly || !event->mimeData()->hasFormat(QStringLiteral("text/plain")))
+        return;
+    event->acceptProposedAction();
+    moveCursor(xToPos(event->position().toPoint().x()), false);
+    m_cursorVisible = true;
+    update();
+}
+
+void TextField::dragLeaveEvent(QDragLeaveEvent *)
+{
+    if (m_cursorVisible && !hasFocus()) {
+        m_cursorVisible = false;
+        update();
+    }
+}
+
+void TextField::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull() || m_readOnly) {
+        event->ignore();
+        update();
+        return;
+    }
+    const int at = xToPos(event->position().toPoint().x());
+    moveCursor(at, false);
+    m_cursorVisible = hasFocus();
+    event->acceptProposedAction();
+    m_separate = true;
+    insert(dropped);
+    m_separate = true;
 }
 
 QMenu *TextField::createStandardContextMenu()

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 #include <QPushButton>
 #include <QStyleFactory>
@@ -1520,6 +1521,104 @@ private slots:
         field.paste();
         field.paste();
         QCOMPARE(field.text(), QStringLiteral("resistor band coderesistor band code"));
+    }
+
+    // Text dragged in is dropped where QLineEdit would drop it, and refused when read-only.
+    void dropsAsQLineEdit_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("x");
+        QTest::newRow("at the start") << false << 3;
+        QTest::newRow("in the middle") << false << 45;
+        QTest::newRow("past the end") << false << 200;
+        QTest::newRow("read-only") << true << 45;
+    }
+
+    void dropsAsQLineEdit()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, x);
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        auto drop = [&](auto *w) {
+            w->setText(QStringLiteral("10 kohm"));
+            w->setReadOnly(readOnly);
+            grabbed(w);
+            QMimeData data;
+            data.setText(QStringLiteral("4.7"));
+            const QPoint at(x, w->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &move);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &dropped);
+            return QStringLiteral("%1 %2 [%3] %4 %5 %6")
+                .arg(w->acceptDrops())
+                .arg(enter.isAccepted())
+                .arg(w->text())
+                .arg(w->cursorPosition())
+                .arg(w->selectionStart())
+                .arg(w->selectedText());
+        };
+        QCOMPARE(drop(pair.field), drop(pair.line));
+    }
+
+    // Undo steps, where they are the field's own choice: typing merges while the caret stays
+    // at its end, Backspaces merge, Deletes merge, a paste and a deleted selection are steps of
+    // their own (QLineEdit folds a deleted selection into the typing after it), and typing after
+    // an undo starts a new step rather than joining the one before.
+    void undoSteps_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("expected"); // text|caret|selection start+length|undo redo
+        auto row = [](const char *name, QStringList script, QStringList expected) {
+            QTest::newRow(name) << script << expected;
+        };
+        row("typing merges until the caret moves", {"abc", "<Left>", "x", "{undo}", "{undo}"},
+            {"abc|3|-1+0|10", "abc|2|-1+0|10", "abxc|3|-1+0|10", "abc|2|-1+0|11", "|0|-1+0|01"});
+        row("backspaces merge",
+            {"{set abcdef}", "<Backspace>", "<Backspace>", "<Backspace>", "{undo}", "{redo}"},
+            {"abcdef|6|-1+0|00", "abcde|5|-1+0|10", "abcd|4|-1+0|10", "abc|3|-1+0|10",
+                "abcdef|6|-1+0|01", "abc|3|-1+0|10"});
+        row("deletes merge", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "{undo}"},
+            {"abcdef|6|-1+0|00", "abcdef|0|-1+0|00", "bcdef|0|-1+0|10", "cdef|0|-1+0|10",
+                "abcdef|0|-1+0|01"});
+        row("a deleted selection is a step",
+            {"{set abcdef}", "{select 1 3}", "<Delete>", "x", "{undo}", "{undo}"},
+            {"abcdef|6|-1+0|00", "abcdef|4|1+3|00", "aef|1|-1+0|10", "axef|2|-1+0|10",
+                "aef|1|-1+0|11", "abcdef|4|1+3|01"});
+        row("typing over a selection is one step",
+            {"{set abcdef}", "{select 1 3}", "x", "y", "{undo}"},
+            {"abcdef|6|-1+0|00", "abcdef|4|1+3|00", "axef|2|-1+0|10", "axyef|3|-1+0|10",
+                "abcdef|4|1+3|01"});
+        row("a paste is a step", {"ab", "{clip XY}", "<C-v>", "c", "{undo}", "{undo}", "{undo}"},
+            {"ab|2|-1+0|10", "ab|2|-1+0|10", "abXY|4|-1+0|10", "abXYc|5|-1+0|10", "abXY|4|-1+0|11",
+                "ab|2|-1+0|11", "|0|-1+0|01"});
+        row("typing after an undo starts afresh", {"ab", "<C-z>", "c", "d", "{undo}", "{undo}"},
+            {"ab|2|-1+0|10", "|0|-1+0|01", "c|1|-1+0|10", "cd|2|-1+0|10", "|0|-1+0|01",
+                "|0|-1+0|01"});
+        row("setText forgets, clear does not", {"ab", "{set q}", "{clear}", "{undo}"},
+            {"ab|2|-1+0|10", "q|1|-1+0|00", "|0|-1+0|10", "q|1|0+1|01"});
+    }
+
+    void undoSteps()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, expected);
+        TextField field;
+        QStringList states;
+        for (const QString &step : script) {
+            runScript(&field, {step});
+            states << QStringLiteral("%1|%2|%3+%4|%5%6")
+                          .arg(field.text())
+                          .arg(field.cursorPosition())
+                          .arg(field.selectionStart())
+                          .arg(field.selectedText().size())
+                          .arg(int(field.isUndoAvailable()))
+                          .arg(int(field.isRedoAvailable()));
+        }
+        QCOMPARE(states, expected);
     }
 
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
