@@ -17,9 +17,10 @@
 //   follows the whole stretch, is not in the window: the window's end shows there instead,
 //   until the caret gets near that text.
 // - Shaping across the cut. The window's edges are grapheme boundaries, found in a slice of
-//   2 * kSnapContext units around them (a cluster longer than that, or a run of regional
-//   indicators longer than it, is cut at a code point, never inside a surrogate pair). Arabic
-//   joining and kerning across an edge are lost there.
+//   2 * kSnapContext units around them (a cluster longer than that is cut at a code point,
+//   never inside a surrogate pair); flags pair from their run's start when it is within
+//   kRegionalScan units, and pair by guess deeper into a longer run. Arabic joining and kerning
+//   across an edge are lost there.
 // - Vertical placement. QLineEdit centres the line by the ink height of every font its whole
 //   text uses; the window is measured instead, so a tall fallback glyph far from the caret does
 //   not move the baseline, and one entering the window does.
@@ -74,6 +75,8 @@ constexpr int kMinMargin = 128;
 constexpr int kSnapContext = 32;
 // How far before the window directional embeddings still open are looked for.
 constexpr int kEmbeddingScan = 4096;
+// How far back the start of a run of regional indicators (flags) is looked for.
+constexpr int kRegionalScan = 1 << 16;
 // The bidi algorithm's maximum embedding depth.
 constexpr int kMaxEmbedding = 125;
 // Input methods see this many units either side of the caret.
@@ -296,28 +299,23 @@ void TextField::replace(int pos, int length, const QString &with, EditKind kind)
 
 void TextField::record(Edit edit)
 {
+    // What was undone and not redone goes for good.
     m_history.erase(m_history.begin() + m_undoState, m_history.end());
-    if (!m_separate && !m_history.empty()) {
-        Edit &last = m_history.back();
-        if (edit.kind == EditKind::Typing && last.kind == EditKind::Typing && edit.removed.isEmpty()
-            && edit.pos == last.pos + last.inserted.size()) {
-            last.inserted += edit.inserted;
-            return;
-        }
-        if (edit.kind == EditKind::Backspace && last.kind == EditKind::Backspace
-            && edit.pos + edit.removed.size() == last.pos) {
-            last.removed.prepend(edit.removed);
-            last.pos = edit.pos;
-            return;
-        }
-        if (edit.kind == EditKind::Delete && last.kind == EditKind::Delete
-            && edit.pos == last.pos) {
-            last.removed += edit.removed;
-            return;
-        }
+    Edit *last = m_separate || m_history.empty() ? nullptr : &m_history.back();
+    if (last && edit.kind == EditKind::Typing && last->kind == EditKind::Typing
+        && edit.removed.isEmpty() && edit.pos == last->pos + last->inserted.size()) {
+        last->inserted += edit.inserted;
+    } else if (last && edit.kind == EditKind::Backspace && last->kind == EditKind::Backspace
+        && edit.pos + edit.removed.size() == last->pos) {
+        last->removed.prepend(edit.removed);
+        last->pos = edit.pos;
+    } else if (last && edit.kind == EditKind::Delete && last->kind == EditKind::Delete
+        && edit.pos == last->pos) {
+        last->removed += edit.removed;
+    } else {
+        m_history.push_back(std::move(edit));
     }
-    m_separate = edit.kind == EditKind::Other;
-    m_history.push_back(std::move(edit));
+    m_separate = m_history.back().kind == EditKind::Other;
     m_undoState = int(m_history.size());
 }
 
@@ -649,6 +647,20 @@ int TextField::graphemeBoundaryNear(int pos) const
         return 0;
     if (pos >= n)
         return n;
+    // Regional indicators pair into flags counting from the start of their run, however far
+    // back that is: the run's start is looked for within kRegionalScan units.
+    auto regional = [&](int i) {
+        return i >= 0 && i + 1 < n && m_text.at(i).unicode() == 0xD83C
+            && m_text.at(i + 1).unicode() >= 0xDDE6 && m_text.at(i + 1).unicode() <= 0xDDFF;
+    };
+    const int at = codePointBoundary(pos);
+    if (regional(at) && regional(at - 2)) {
+        int run = at;
+        while (run >= 2 && regional(run - 2) && at - run < kRegionalScan)
+            run -= 2;
+        if (!regional(run - 2))
+            return run + (at - run) / 4 * 4;
+    }
     const int from = std::max(0, pos - 2 * kSnapContext);
     const int to = std::min(n, pos + 2 * kSnapContext);
     QTextBoundaryFinder finder(

@@ -1621,6 +1621,62 @@ private slots:
         QCOMPARE(states, expected);
     }
 
+    // Window edges fall between graphemes: every arrow through long runs of ZWJ sequences and
+    // of flags moves by one whole cluster, across any number of moves of the window.
+    void graphemesSurviveTheWindowsEdges_data()
+    {
+        QTest::addColumn<QString>("cluster");
+        QTest::addColumn<int>("jump"); // a caret put deep into the run
+        QTest::addColumn<int>("width"); // the window's reach follows it: edges fall anywhere
+        for (int width : {120, 211, 262}) {
+            QTest::addRow("families, %d pixels", width)
+                << QString::fromUtf8("👨‍👩‍👧‍👦") << 40007 << width;
+            QTest::addRow("flags, %d pixels", width) << QString::fromUtf8("🇩🇪") << 30002 << width;
+            QTest::addRow("marks, %d pixels", width)
+                << QString::fromUtf8("e\u0301\u0302\u0323") << 30001 << width;
+        }
+    }
+
+    void graphemesSurviveTheWindowsEdges()
+    {
+        QFETCH(QString, cluster);
+        QFETCH(int, jump);
+        QFETCH(int, width);
+        QWidget window;
+        auto *field = new TextField(&window);
+        field->setGeometry(10, 10, width, 21);
+        QVERIFY(shownActive(window));
+        QString text;
+        while (text.size() < 60000)
+            text += cluster;
+        field->setText(text);
+        const int size = int(cluster.size());
+        auto walk = [&](const char *key, int steps) {
+            for (int i = 0; i < steps; ++i) {
+                const int from = field->cursorPosition();
+                sendKey(field, parseKey(QString::fromLatin1(key)));
+                if (i % 25 == 0)
+                    field->repaint();
+                const int step = field->cursorPosition() - from;
+                if (std::abs(step) != size || field->cursorPosition() % size != 0)
+                    return QStringLiteral("%1 from %2 moved %3")
+                        .arg(QLatin1String(key))
+                        .arg(from)
+                        .arg(step);
+            }
+            return QString();
+        };
+        sendKey(field, parseKey(QStringLiteral("Home")));
+        QCOMPARE(walk("Right", 1200), QString());
+        QCOMPARE(walk("Left", 600), QString());
+        sendKey(field, parseKey(QStringLiteral("End")));
+        QCOMPARE(walk("Left", 1200), QString());
+        field->setCursorPosition(jump - jump % size);
+        QCOMPARE(walk("Right", 300), QString());
+        QCOMPARE(walk("Left", 600), QString());
+        QVERIFY(field->text() == text);
+    }
+
     // The same keys and calls given to a QLineEdit and a TextField leave the same text, caret,
     // selection and undo state, take or pass on the same keys, and emit the same signals.
     void editsAsQLineEdit_data()
