@@ -181,7 +181,8 @@ void typeText(QWidget *w, const QString &text)
 template <class Edit>
 QString stateOf(Edit *w, bool accepted, const QStringList &signalsSeen)
 {
-    return QStringLiteral("text=[%1] cursor=%2 selection=%3+%4 undo=%5 redo=%6 accepted=%7 | %8")
+    return QStringLiteral(
+        "text=[%1] cursor=%2 selection=%3+%4 undo=%5 redo=%6 accepted=%7 clipboard=[%8] | %9")
         .arg(w->text())
         .arg(w->cursorPosition())
         .arg(w->selectionStart())
@@ -189,7 +190,7 @@ QString stateOf(Edit *w, bool accepted, const QStringList &signalsSeen)
         .arg(w->isUndoAvailable())
         .arg(w->isRedoAvailable())
         .arg(accepted)
-        .arg(signalsSeen.join(QLatin1Char(' ')));
+        .arg(QGuiApplication::clipboard()->text(), signalsSeen.join(QLatin1Char(' ')));
 }
 
 template <class Edit>
@@ -1742,6 +1743,10 @@ private slots:
                 "<Delete>", "<S-End>"});
         row("no control characters", {"a", "\x01", "\t", "\x7f", "b"});
         row("alt and ctrl keys type nothing", {"<A-x>", "<C-q>", "<S-C-q>", "q"});
+        // Line keys some schemes have (Ctrl+K, Ctrl+U, Ctrl+D on X11), and none on others.
+        row("line keys",
+            {"{set one two}", "<Home>", "<C-Right>", "<C-k>", "<C-d>", "{set ab}", "<C-u>",
+                "<C-z>"});
         row("shift+backspace deletes", {"ab", "<S-Backspace>"});
         row("cursor beyond the end is ignored",
             {"{set abc}", "{cursor 1}", "{cursor 9}", "{cursor -4}", "{select 9 2}"});
