@@ -122,7 +122,7 @@ struct Key
     QString text;
 };
 
-Key parseKey(const QString &spec)
+Key parseKey(const QString &keyName)
 {
     static const QHash<QString, int> keys = {{QStringLiteral("Left"), Qt::Key_Left},
         {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Home"), Qt::Key_Home},
@@ -132,7 +132,7 @@ Key parseKey(const QString &spec)
         {QStringLiteral("Insert"), Qt::Key_Insert}, {QStringLiteral("Tab"), Qt::Key_Tab},
         {QStringLiteral("Backtab"), Qt::Key_Backtab}};
     Key k{0, Qt::NoModifier, QString()};
-    QString name = spec;
+    QString name = keyName;
     while (name.size() > 2 && name[1] == QLatin1Char('-')) {
         if (name[0] == QLatin1Char('S'))
             k.modifiers |= Qt::ShiftModifier;
@@ -351,15 +351,15 @@ QStringList runMouse(Edit *w, const QStringList &script)
 // An input method's event: "commit TEXT", "preedit TEXT", "replace START LENGTH TEXT" (a commit
 // replacing a stretch around the caret), "select START LENGTH" (a selection in the
 // surrounding text's positions), each with an underlined preedit when it has one.
-std::unique_ptr<QInputMethodEvent> inputMethodEvent(const QString &spec)
+std::unique_ptr<QInputMethodEvent> inputMethodEvent(const QString &told)
 {
-    const QString verb = spec.section(QLatin1Char(' '), 0, 0);
+    const QString verb = told.section(QLatin1Char(' '), 0, 0);
     QList<QInputMethodEvent::Attribute> attributes;
     QTextCharFormat underline;
     underline.setFontUnderline(true);
     underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     if (verb == u"preedit") {
-        const QString preedit = spec.section(QLatin1Char(' '), 1);
+        const QString preedit = told.section(QLatin1Char(' '), 1);
         attributes << QInputMethodEvent::Attribute(
             QInputMethodEvent::TextFormat, 0, int(preedit.size()), underline);
         attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 1, QVariant());
@@ -367,17 +367,17 @@ std::unique_ptr<QInputMethodEvent> inputMethodEvent(const QString &spec)
     }
     if (verb == u"select") {
         attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection,
-            spec.section(QLatin1Char(' '), 1, 1).toInt(),
-            spec.section(QLatin1Char(' '), 2, 2).toInt(), QVariant());
+            told.section(QLatin1Char(' '), 1, 1).toInt(),
+            told.section(QLatin1Char(' '), 2, 2).toInt(), QVariant());
         return std::make_unique<QInputMethodEvent>(QString(), attributes);
     }
     auto event = std::make_unique<QInputMethodEvent>(QString(), attributes);
     if (verb == u"commit") {
-        event->setCommitString(spec.section(QLatin1Char(' '), 1));
+        event->setCommitString(told.section(QLatin1Char(' '), 1));
     } else if (verb == u"replace") {
-        event->setCommitString(spec.section(QLatin1Char(' '), 3),
-            spec.section(QLatin1Char(' '), 1, 1).toInt(),
-            spec.section(QLatin1Char(' '), 2, 2).toInt());
+        event->setCommitString(told.section(QLatin1Char(' '), 3),
+            told.section(QLatin1Char(' '), 1, 1).toInt(),
+            told.section(QLatin1Char(' '), 2, 2).toInt());
     }
     return event;
 }
@@ -616,10 +616,10 @@ private slots:
                               .arg(field->laidOutLength())
                               .arg(spent);
         };
-        auto key = [&](const char *spec, int times = 1) {
-            step(QString::fromLatin1(spec), [&] {
+        auto key = [&](const char *name, int times = 1) {
+            step(QString::fromLatin1(name), [&] {
                 for (int i = 0; i < times; ++i)
-                    sendKey(field, parseKey(QString::fromLatin1(spec)));
+                    sendKey(field, parseKey(QString::fromLatin1(name)));
             });
         };
 
@@ -1053,11 +1053,11 @@ private slots:
             w->setText(text);
             w->setCursorPosition(cursor);
             QStringList states;
-            for (const QString &spec : events) {
-                const auto e = inputMethodEvent(spec);
+            for (const QString &told : events) {
+                const auto e = inputMethodEvent(told);
                 QApplication::sendEvent(w, e.get());
                 grabbed(w); // the rectangles are where the last paint put the text
-                states << spec + QStringLiteral(" -> accepted=%1 ").arg(e->isAccepted())
+                states << told + QStringLiteral(" -> accepted=%1 ").arg(e->isAccepted())
                         + inputMethodState(w);
             }
             return states;
@@ -1078,8 +1078,8 @@ private slots:
         QVERIFY(!field.testAttribute(Qt::WA_InputMethodEnabled));
         QCOMPARE(field.inputMethodQuery(Qt::ImEnabled).toBool(), false);
         QCOMPARE(field.inputMethodQuery(Qt::ImReadOnly).toBool(), true);
-        for (const char *spec : {"commit xy", "preedit q", "replace -1 1 Z"}) {
-            const auto e = inputMethodEvent(QString::fromLatin1(spec));
+        for (const char *told : {"commit xy", "preedit q", "replace -1 1 Z"}) {
+            const auto e = inputMethodEvent(QString::fromLatin1(told));
             QApplication::sendEvent(&field, e.get());
             QVERIFY(!e->isAccepted());
             QCOMPARE(field.text(), QStringLiteral("abc"));
@@ -1294,7 +1294,7 @@ private slots:
         QCOMPARE(e, 0);
         field->deselect();
 
-        // Each character's rectangle is where it is drawn: a point in its left part is its
+        // Each character's rectangle is where it is drawn: a point in its left quarter is its
         // offset; rectangles follow one another left to right.
         int previousRight = -1;
         for (int i = 0; i < 10; ++i) {
