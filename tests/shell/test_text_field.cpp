@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QtTest>
+
 #include <memory>
 
 using shell::TextField;
