@@ -7,17 +7,29 @@
 set -eu
 cd "$(dirname "$0")"
 
-# Build: compiler, CMake, Qt, the X11 client library, GoogleTest, Google Benchmark, the font the
-# screens map theirs to. Tests: packaging (dpkg-dev, file, lintian), desktop entry and AppStream
-# checks, a headless X server with the accessibility bus for the screen-reader test, binutils for
-# the hardening check, a window manager, GNOME's compositor with XWayland and the X11 bindings
-# for the desktop walk, and Qt's GTK theme plugin, which GNOME desktops have and the program does
+command=${1:-run}
+case "$command" in
+  run | test | screenshots) ;;
+  *)
+    echo "usage: $0 [run|test|screenshots]" >&2
+    exit 2 ;;
+esac
+
+# To build and run: the compiler, CMake and Ninja, Qt with its SVG module, the X11 client
+# library, the keyboard library Qt's CMake package looks for, GoogleTest and Google Benchmark
+# (the build makes the tests and benchmarks too), and the font the screens' face is mapped to.
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxkbcommon-dev
+libgtest-dev libbenchmark-dev fontconfig fonts-liberation2"
+# To test, besides: packaging (dpkg-dev, file, lintian), desktop entry and AppStream checks, a
+# headless X server with the accessibility bus for the screen-reader test, binutils for the
+# hardening check, a window manager, GNOME's compositor with XWayland and the X11 bindings for
+# the desktop walk, and Qt's GTK theme plugin, which GNOME desktops have and the program does
 # without.
-PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev
-libbenchmark-dev fontconfig fonts-liberation2
-dpkg-dev file lintian desktop-file-utils appstream
+if [ "$command" = test ]; then
+  PACKAGES="$PACKAGES dpkg-dev file lintian desktop-file-utils appstream
 xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi binutils
 openbox mutter xwayland x11-utils python3-xlib qt6-gtk-platformtheme"
+fi
 
 missing=""
 for package in $PACKAGES; do
@@ -26,16 +38,22 @@ for package in $PACKAGES; do
   fi
 done
 if [ -n "$missing" ]; then
-  echo "Installing:$missing"
+  # Another installation (a desktop's unattended upgrades) may hold the package system's lock:
+  # apt waits up to ten minutes for it rather than failing at once.
+  wait_for_lock="-o DPkg::Lock::Timeout=600"
+  install="apt-get $wait_for_lock install -y --no-install-recommends$missing"
   if [ "$(id -u)" -eq 0 ]; then
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+    echo "Installing:$missing"
+    apt-get $wait_for_lock update
+    DEBIAN_FRONTEND=noninteractive $install
   elif command -v sudo >/dev/null 2>&1; then
-    sudo apt-get update
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+    echo "Installing:$missing"
+    sudo apt-get $wait_for_lock update
+    sudo DEBIAN_FRONTEND=noninteractive $install
   else
-    echo "Missing packages. As root, run:"
-    echo "  apt-get install -y --no-install-recommends$missing"
+    echo "Missing:$missing"
+    echo "As root, run:"
+    echo "  apt-get update && $install"
     exit 1
   fi
 fi
@@ -43,7 +61,7 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 
-case "${1:-run}" in
+case "$command" in
   run)
     exec build/ohmworks ;;
   test)
@@ -51,7 +69,4 @@ case "${1:-run}" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
   screenshots)
     QT_QPA_PLATFORM=offscreen build/tests/ohm_screenshots docs/screenshots ;;
-  *)
-    echo "usage: $0 [run|test|screenshots]" >&2
-    exit 2 ;;
 esac

@@ -4,6 +4,7 @@
 #include "navigation.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The long soak: the monkey test's random walk with a million events (OHM_MONKEY_EVENTS,
-// OHM_MONKEY_SEED and OHM_MONKEY_BOUND_MS as for the test). It exits non-zero on a failure.
+// OHM_MONKEY_SEED and OHM_MONKEY_HANG_S as for the test). It exits non-zero on a failure.
 #include "monkey_walk.h"
 
 #include <QApplication>

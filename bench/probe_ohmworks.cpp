@@ -2,10 +2,10 @@
 // been painted and ends there. Used by bench/startup to time exec until painted; with the
 // argument "memory" it also reports its resident set then.
 #include "all_screens.h"
-#include "navigation.h"
 #include "platform.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include "paint_probe.h"
 

@@ -1,10 +1,10 @@
 // Memory probe: the program as a user leaves it after visiting all twelve screens, each shown
 // and painted, a Calculate pressed on each calculator; then prints its resident set and ends.
 #include "all_screens.h"
-#include "navigation.h"
 #include "platform.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include "memory_probe.h"
 

@@ -20,7 +20,7 @@ frmOhms::frmOhms(shell::ScreenRegistry &registry)
     onClick("optPower", &frmOhms::optPower_Click);
     onClick("cmdCalculate", &frmOhms::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmOhms::cmdMainMenu_Click);
-    onClick("cmdQuit", &frmOhms::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 // Each pick writes its formula, hides the box of the quantity it computes and puts the focus in
@@ -76,16 +76,16 @@ void frmOhms::cmdCalculate_Click()
     Power = rt::toNumber(txtPower->text());
 
     const double *result = nullptr;
-    if (optVoltage->value() != 0) {
+    if (optVoltage->chosen()) {
         Voltage = Resistance * Current;
         result = &Voltage;
-    } else if (optCurrent->value() != 0) {
+    } else if (optCurrent->chosen()) {
         Current = Voltage / Resistance;
         result = &Current;
-    } else if (optResistance->value() != 0) {
+    } else if (optResistance->chosen()) {
         Resistance = Voltage / Current;
         result = &Resistance;
-    } else if (optPower->value() != 0) {
+    } else if (optPower->chosen()) {
         Power = Voltage * Current;
         result = &Power;
     } else {
@@ -106,11 +106,6 @@ void frmOhms::cmdMainMenu_Click()
     for (shell::OptionButton *option : {optVoltage, optCurrent, optResistance, optPower})
         option->setValue(0); // raises no Click
     shell::navigate(*this, "frmMainMenu");
-}
-
-void frmOhms::cmdQuit_Click()
-{
-    shell::quit();
 }
 
 void frmOhms::Form_Activate()

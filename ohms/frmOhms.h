@@ -18,7 +18,6 @@ public:
     void optPower_Click();
     void cmdCalculate_Click();
     void cmdMainMenu_Click();
-    void cmdQuit_Click();
 
     QLineEdit *const txtFormula;
     QLineEdit *const txtAnswer;

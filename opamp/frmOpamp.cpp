@@ -13,7 +13,7 @@ frmOpamp::frmOpamp(shell::ScreenRegistry &registry)
     onClick("cmdGain", &frmOpamp::cmdGain_Click);
     onClick("cmdMainMenu", &frmOpamp::cmdMainMenu_Click);
     onClick("cmdOpAmpMenu", &frmOpamp::cmdOpampMenu_Click);
-    onClick("cmdQuit", &frmOpamp::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 void frmOpamp::cmdR3_Click()
@@ -58,7 +58,3 @@ void frmOpamp::cmdOpampMenu_Click()
     shell::navigate(*this, "frmOpampMenu");
 }
 
-void frmOpamp::cmdQuit_Click()
-{
-    shell::quit();
-}

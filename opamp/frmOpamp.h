@@ -15,7 +15,6 @@ public:
     void cmdGain_Click();
     void cmdMainMenu_Click();
     void cmdOpampMenu_Click();
-    void cmdQuit_Click();
 
     QLineEdit *const txtResistor1;
     QLineEdit *const txtResistor2;

@@ -11,7 +11,7 @@ frmOpamp1::frmOpamp1(shell::ScreenRegistry &registry)
     onClick("cmdGain", &frmOpamp1::cmdGain_Click);
     onClick("cmdMainMenu", &frmOpamp1::cmdMainMenu_Click);
     onClick("cmdOpAmpMenu", &frmOpamp1::cmdOpampMenu_Click);
-    onClick("cmdQuit", &frmOpamp1::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 void frmOpamp1::Form_Activate()
@@ -49,7 +49,3 @@ void frmOpamp1::cmdOpampMenu_Click()
     shell::navigate(*this, "frmOpampMenu");
 }
 
-void frmOpamp1::cmdQuit_Click()
-{
-    shell::quit();
-}

@@ -21,7 +21,7 @@ frmResistorColor::frmResistorColor(shell::ScreenRegistry &registry)
     onClick("cmdCalculate", &frmResistorColor::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmResistorColor::cmdMainMenu_Click);
     onClick("cmdResistorMenu", &frmResistorColor::cmdResistorMenu_Click);
-    onClick("cmdQuit", &frmResistorColor::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 void frmResistorColor::cmdCalculate_Click()
@@ -71,11 +71,6 @@ void frmResistorColor::cmdResistorMenu_Click()
 {
     clearFields();
     shell::navigate(*this, "frmResistorMenu");
-}
-
-void frmResistorColor::cmdQuit_Click()
-{
-    shell::quit();
 }
 
 // Leaving empties the three fields only: the lists, the bands and the members stay.

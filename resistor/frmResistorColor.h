@@ -17,7 +17,6 @@ public:
     void cmdCalculate_Click();
     void cmdMainMenu_Click();
     void cmdResistorMenu_Click();
-    void cmdQuit_Click();
 
     QComboBox *const cboColor1, *const cboColor2, *const cboColor3, *const cboColor4;
     QLineEdit *const txtMessage, *const txtResistor, *const txtTolerance;

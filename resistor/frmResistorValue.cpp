@@ -20,7 +20,7 @@ frmResistorValue::frmResistorValue(shell::ScreenRegistry &registry)
     onClick("cmdCalculate", &frmResistorValue::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmResistorValue::cmdMainMenu_Click);
     onClick("cmdResistorMenu", &frmResistorValue::cmdResistorMenu_Click);
-    onClick("cmdQuit", &frmResistorValue::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 void frmResistorValue::Form_Activate()
@@ -61,9 +61,9 @@ void frmResistorValue::cmdCalculate_Click()
         }
     }
     // Fourth band: from the tolerance option; with neither selected it stays as it was.
-    if (optTolerance1->value() == -1)
+    if (optTolerance1->chosen())
         paintBand(shpBand4, *toleranceBandFor(5));
-    else if (optTolerance2->value() == -1)
+    else if (optTolerance2->chosen())
         paintBand(shpBand4, *toleranceBandFor(10));
 }
 
@@ -77,11 +77,6 @@ void frmResistorValue::cmdResistorMenu_Click()
 {
     resetScreen();
     shell::navigate(*this, "frmResistorMenu");
-}
-
-void frmResistorValue::cmdQuit_Click()
-{
-    shell::quit();
 }
 
 // Leaving puts the screen back as it started, except that the second band now shows the

@@ -18,7 +18,6 @@ public:
     void cmdCalculate_Click();
     void cmdMainMenu_Click();
     void cmdResistorMenu_Click();
-    void cmdQuit_Click();
 
     QLineEdit *const txtResistor;
     shell::OptionButton *const optTolerance1, *const optTolerance2;

@@ -100,6 +100,18 @@ QFont toQFont(const FontSpec &spec)
     return font;
 }
 
+QString withoutAccessKeyMark(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 // --- CommandButton -------------------------------------------------------------------------
 
 CommandButton::CommandButton(const QString &caption, ColorRef face, QWidget *parent)
@@ -301,7 +313,7 @@ void FrameBox::paintEvent(QPaintEvent *)
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
 
     if (!title().isEmpty()) {
-        const int width = metrics.horizontalAdvance(QString(title()).remove(QLatin1Char('&'))) + 4;
+        const int width = metrics.horizontalAdvance(withoutAccessKeyMark(title())) + 4;
         const QRect captionRect(6, 0, std::min(width, this->width() - 8), metrics.height());
         painter.fillRect(captionRect, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));

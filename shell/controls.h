@@ -53,7 +53,10 @@ class OptionButton : public QRadioButton
 
 public:
     OptionButton(const QString &caption, QWidget *parent);
-    short value() const { return isChecked() ? -1 : 0; }
+    /** Whether the option is the one chosen: its Value is True. */
+    bool chosen() const { return isChecked(); }
+    /** The Value as the screens' handlers write it: True (-1) when chosen, else 0. */
+    short value() const { return chosen() ? -1 : 0; }
     /** 0 clears the mark without raising Click; any other value marks it, also without Click. */
     void setValue(short value);
 
@@ -74,6 +77,12 @@ private:
     bool m_writingValue = false;
     bool m_selectedFromOutside = false;
 };
+
+/**
+ * A caption as it reads: an "&" marks the access key that follows it and is not shown, and "&&"
+ * shows one "&" (as Qt draws captions with their access key).
+ */
+QString withoutAccessKeyMark(const QString &caption);
 
 /** Frame: an etched rectangle with its caption set into the top edge, filled in BackColor. */
 class FrameBox : public QGroupBox

@@ -1,20 +1,19 @@
-// The notice screen's handlers: back to the main menu, or end.
+// The notice screen's Click handlers: back to the main menu, or end.
 #include "frmFuture.h"
 
-#include "navigation.h"
+namespace {
+
+// The buttons' Click handlers (cmdQuit_Click and the others), each where it leads.
+// clang-format off
+constexpr shell::Route kRoutes[] = {
+    {.button = "cmMainMenu", .shows = "frmMainMenu"},
+    {.button = "cmdQuit",    .quits = true},
+};
+// clang-format on
+
+} // namespace
 
 frmFuture::frmFuture(shell::ScreenRegistry &registry) : Screen(layout, registry)
 {
-    onClick("cmMainMenu", &frmFuture::cmMainMenu_Click);
-    onClick("cmdQuit", &frmFuture::cmdQuit_Click);
-}
-
-void frmFuture::cmMainMenu_Click()
-{
-    shell::navigate(*this, "frmMainMenu");
-}
-
-void frmFuture::cmdQuit_Click()
-{
-    shell::quit();
+    followRoutes(kRoutes);
 }

@@ -8,7 +8,4 @@ class frmFuture : public shell::Screen
 public:
     static const shell::ScreenLayout layout;
     explicit frmFuture(shell::ScreenRegistry &registry);
-
-    void cmMainMenu_Click();
-    void cmdQuit_Click();
 };

@@ -1,44 +1,23 @@
-// The main menu's handlers: each opens one program, or ends the program.
+// The main menu's Click handlers: each button opens one program, or ends the program.
 #include "frmMainMenu.h"
 
-#include "navigation.h"
+namespace {
+
+// The buttons' Click handlers (cmdQuit_Click and the others), each where it leads.
+// clang-format off
+constexpr shell::Route kRoutes[] = {
+    {.button = "cmdResistorMenu", .shows = "frmResistorMenu"},
+    {.button = "cmdTimerMenu",    .shows = "frmTimerMenu"},
+    {.button = "cmdOpampMenu",    .shows = "frmOpampMenu"},
+    {.button = "cmdOhmsLaw",      .shows = "frmOhms"},
+    {.button = "cmdInterface",    .shows = "frmFuture"},
+    {.button = "cmdQuit",         .quits = true},
+};
+// clang-format on
+
+} // namespace
 
 frmMainMenu::frmMainMenu(shell::ScreenRegistry &registry) : Screen(layout, registry)
 {
-    onClick("cmdResistorMenu", &frmMainMenu::cmdResistorMenu_Click);
-    onClick("cmdTimerMenu", &frmMainMenu::cmdTimerMenu_Click);
-    onClick("cmdOpampMenu", &frmMainMenu::cmdOpampMenu_Click);
-    onClick("cmdOhmsLaw", &frmMainMenu::cmdOhmsLaw_Click);
-    onClick("cmdInterface", &frmMainMenu::cmdInterface_Click);
-    onClick("cmdQuit", &frmMainMenu::cmdQuit_Click);
-}
-
-void frmMainMenu::cmdResistorMenu_Click()
-{
-    shell::navigate(*this, "frmResistorMenu");
-}
-
-void frmMainMenu::cmdTimerMenu_Click()
-{
-    shell::navigate(*this, "frmTimerMenu");
-}
-
-void frmMainMenu::cmdOpampMenu_Click()
-{
-    shell::navigate(*this, "frmOpampMenu");
-}
-
-void frmMainMenu::cmdOhmsLaw_Click()
-{
-    shell::navigate(*this, "frmOhms");
-}
-
-void frmMainMenu::cmdInterface_Click()
-{
-    shell::navigate(*this, "frmFuture");
-}
-
-void frmMainMenu::cmdQuit_Click()
-{
-    shell::quit();
+    followRoutes(kRoutes);
 }

@@ -1,32 +1,21 @@
-// The op-amp sub-menu's handlers.
+// The op-amp sub-menu's Click handlers.
 #include "frmOpampMenu.h"
 
-#include "navigation.h"
+namespace {
+
+// The buttons' Click handlers (cmdQuit_Click and the others), each where it leads.
+// clang-format off
+constexpr shell::Route kRoutes[] = {
+    {.button = "cmdOpamp",    .shows = "frmOpamp"},
+    {.button = "cmdOpamp1",   .shows = "frmOpamp1"},
+    {.button = "cmdMainMenu", .shows = "frmMainMenu"},
+    {.button = "cmdQuit",     .quits = true},
+};
+// clang-format on
+
+} // namespace
 
 frmOpampMenu::frmOpampMenu(shell::ScreenRegistry &registry) : Screen(layout, registry)
 {
-    onClick("cmdOpamp", &frmOpampMenu::cmdOpamp_Click);
-    onClick("cmdOpamp1", &frmOpampMenu::cmdOpamp1_Click);
-    onClick("cmdMainMenu", &frmOpampMenu::cmdMainMenu_Click);
-    onClick("cmdQuit", &frmOpampMenu::cmdQuit_Click);
-}
-
-void frmOpampMenu::cmdOpamp_Click()
-{
-    shell::navigate(*this, "frmOpamp");
-}
-
-void frmOpampMenu::cmdOpamp1_Click()
-{
-    shell::navigate(*this, "frmOpamp1");
-}
-
-void frmOpampMenu::cmdMainMenu_Click()
-{
-    shell::navigate(*this, "frmMainMenu");
-}
-
-void frmOpampMenu::cmdQuit_Click()
-{
-    shell::quit();
+    followRoutes(kRoutes);
 }

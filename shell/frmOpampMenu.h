@@ -8,9 +8,4 @@ class frmOpampMenu : public shell::Screen
 public:
     static const shell::ScreenLayout layout;
     explicit frmOpampMenu(shell::ScreenRegistry &registry);
-
-    void cmdOpamp_Click();
-    void cmdOpamp1_Click();
-    void cmdMainMenu_Click();
-    void cmdQuit_Click();
 };

@@ -1,33 +1,22 @@
-// The resistor sub-menu's handlers. Each large button names its screen's task:
+// The resistor sub-menu's Click handlers. Each large button names its screen's task:
 // "Find the Resistor Value from the Color Code." opens the colour-bands-to-value screen.
 #include "frmResistorMenu.h"
 
-#include "navigation.h"
+namespace {
+
+// The buttons' Click handlers (cmdQuit_Click and the others), each where it leads.
+// clang-format off
+constexpr shell::Route kRoutes[] = {
+    {.button = "cmdResistorValueForm",     .shows = "frmResistorColor"},
+    {.button = "cmdResistorColorCodeForm", .shows = "frmResistorValue"},
+    {.button = "cmdMainMenu",              .shows = "frmMainMenu"},
+    {.button = "cmdQuit",                  .quits = true},
+};
+// clang-format on
+
+} // namespace
 
 frmResistorMenu::frmResistorMenu(shell::ScreenRegistry &registry) : Screen(layout, registry)
 {
-    onClick("cmdResistorValueForm", &frmResistorMenu::cmdResistorValueForm_Click);
-    onClick("cmdResistorColorCodeForm", &frmResistorMenu::cmdResistorColorCodeForm_Click);
-    onClick("cmdMainMenu", &frmResistorMenu::cmdMainMenu_Click);
-    onClick("cmdQuit", &frmResistorMenu::cmdQuit_Click);
-}
-
-void frmResistorMenu::cmdResistorValueForm_Click()
-{
-    shell::navigate(*this, "frmResistorColor");
-}
-
-void frmResistorMenu::cmdResistorColorCodeForm_Click()
-{
-    shell::navigate(*this, "frmResistorValue");
-}
-
-void frmResistorMenu::cmdMainMenu_Click()
-{
-    shell::navigate(*this, "frmMainMenu");
-}
-
-void frmResistorMenu::cmdQuit_Click()
-{
-    shell::quit();
+    followRoutes(kRoutes);
 }

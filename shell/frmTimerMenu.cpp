@@ -1,32 +1,21 @@
-// The 555 timer sub-menu's handlers.
+// The 555 timer sub-menu's Click handlers.
 #include "frmTimerMenu.h"
 
-#include "navigation.h"
+namespace {
+
+// The buttons' Click handlers (cmdQuit_Click and the others), each where it leads.
+// clang-format off
+constexpr shell::Route kRoutes[] = {
+    {.button = "cmdMonoTimer",    .shows = "frmMonoTimer"},
+    {.button = "cmdAstableTimer", .shows = "frmAstableTimer"},
+    {.button = "cmdMainMenu",     .shows = "frmMainMenu"},
+    {.button = "cmdQuit",         .quits = true},
+};
+// clang-format on
+
+} // namespace
 
 frmTimerMenu::frmTimerMenu(shell::ScreenRegistry &registry) : Screen(layout, registry)
 {
-    onClick("cmdMonoTimer", &frmTimerMenu::cmdMonoTimer_Click);
-    onClick("cmdAstableTimer", &frmTimerMenu::cmdAstableTimer_Click);
-    onClick("cmdMainMenu", &frmTimerMenu::cmdMainMenu_Click);
-    onClick("cmdQuit", &frmTimerMenu::cmdQuit_Click);
-}
-
-void frmTimerMenu::cmdMonoTimer_Click()
-{
-    shell::navigate(*this, "frmMonoTimer");
-}
-
-void frmTimerMenu::cmdAstableTimer_Click()
-{
-    shell::navigate(*this, "frmAstableTimer");
-}
-
-void frmTimerMenu::cmdMainMenu_Click()
-{
-    shell::navigate(*this, "frmMainMenu");
-}
-
-void frmTimerMenu::cmdQuit_Click()
-{
-    shell::quit();
+    followRoutes(kRoutes);
 }

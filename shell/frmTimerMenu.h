@@ -8,9 +8,4 @@ class frmTimerMenu : public shell::Screen
 public:
     static const shell::ScreenLayout layout;
     explicit frmTimerMenu(shell::ScreenRegistry &registry);
-
-    void cmdMonoTimer_Click();
-    void cmdAstableTimer_Click();
-    void cmdMainMenu_Click();
-    void cmdQuit_Click();
 };

@@ -1,44 +1,13 @@
-// The navigation rule: hide the current screen, get the target (building it), show it.
+// The navigation rule: hide the current screen, get the target (building it), let go of what
+// the hidden screen holds, show the target.
 #include "navigation.h"
 
-#include "desktop_input.h"
-#include "pictures.h"
+#include "memory.h"
 #include "runtime.h"
 #include "screen.h"
-#include "screen_builder.h"
 #include "screen_registry.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QBackingStore>
-#include <QStyleFactory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace shell {
-
-namespace {
-
-// A hidden screen keeps its contents, not its pixels: its window's paint buffer goes back to the
-// system, and so does its rendered picture unless the next screen shows the same one. Both are
-// drawn afresh, whole, when the screen is shown again.
-void releasePixels(Screen &hidden, const Screen &next)
-{
-    if (QBackingStore *pixels = hidden.backingStore())
-        pixels->resize(QSize(1, 1));
-    const PictureSpec *picture = hidden.layout().picture;
-    const PictureSpec *nextPicture = next.layout().picture;
-    if (picture && !(nextPicture && nextPicture->resource == picture->resource))
-        releasePicture(picture->resource, hidden.devicePixelRatioF());
-#ifdef __GLIBC__
-    // The C library keeps freed blocks inside its heap resident until asked to give them back.
-    malloc_trim(0);
-#endif
-}
-
-} // namespace
 
 void navigate(Screen &from, std::string_view target)
 {
@@ -47,45 +16,13 @@ void navigate(Screen &from, std::string_view target)
         return;
     from.hide();
     Screen &to = registry.get(target);
-    releasePixels(from, to);
+    letGoOfHidden(from, to);
     to.present(&from);
-}
-
-Screen &start(ScreenRegistry &registry, std::string_view startUpScreen)
-{
-    Screen &screen = registry.get(startUpScreen);
-    screen.present(nullptr);
-    // Every screen's window shows the program's icon, drawn from its vector picture at the size
-    // each place asks for (the common sizes rendered by the build). Set once the first window
-    // exists, and before it is painted: a window made before it is given the icon once, where
-    // Qt hands the icon to a window made after it twice over as the window is created.
-    QApplication::setWindowIcon(vectorIcon(":/icon.svg"));
-    return screen;
 }
 
 void quit()
 {
     rt::end();
-}
-
-void init()
-{
-    // Everything that shapes how a screen is seen comes before the first screen exists: Qt keeps
-    // the style and the screen-reader interface a widget gets first, whatever is installed later.
-    // One look on every desktop: the layouts are fixed and were drawn for it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // A screen is a window to a screen reader, whichever screen is built first.
-    QAccessible::installFactory(screenAsWindow);
-    // Hiding one screen before showing the next must never end the program; only Quit does.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName(QStringLiteral("Ohmworks"));
-    // The name of the installed desktop entry, by which a Wayland desktop gives the windows their
-    // menu entry's name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.ohmworks.Ohmworks"));
-    // Without the desktop's theme (platform.h), its cursor blinking and double-click time are
-    // read from the desktop directly; a theme the user named brings them itself.
-    if (!QGuiApplication::desktopSettingsAware())
-        followDesktopInput();
 }
 
 } // namespace shell

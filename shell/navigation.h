@@ -1,4 +1,4 @@
-// Moving between screens, start-up and Quit.
+// Moving between screens, and Quit.
 #pragma once
 
 #include <string_view>
@@ -6,7 +6,6 @@
 namespace shell {
 
 class Screen;
-class ScreenRegistry;
 
 /**
  * Hides `from` and shows the target screen, building it on first use. A target that the
@@ -14,13 +13,7 @@ class ScreenRegistry;
  */
 void navigate(Screen &from, std::string_view target);
 
-/** Builds the start-up screen and shows it centred; nothing else is built. */
-Screen &start(ScreenRegistry &registry, std::string_view startUpScreen);
-
 /** Ends the program at once, from any screen. */
 void quit();
-
-/** Once per process: the pictures' resource, the widget style, fonts and the application. */
-void init();
 
 } // namespace shell

@@ -1,12 +1,11 @@
 // Drawing a vector picture into an image, the one way the program does it: at run time, and in
-// the build for the pictures it renders ahead (shell/prerender.cpp). The pictures are read by
-// Qt's SVG image reader, a plugin Qt loads the first time a picture is drawn, so that start-up,
-// whose pictures the build rendered ahead, never loads the SVG library at all.
+// the build for the pictures it renders ahead (shell/prerender.cpp).
 #pragma once
 
 #include <QImage>
-#include <QImageReader>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -18,19 +17,21 @@ namespace shell {
  */
 inline QImage renderPicture(const QString &path, QSize pixels = {})
 {
-    QImageReader reader(path, "svg");
-    if (pixels.isValid())
-        reader.setScaledSize(pixels);
-    QImage image = reader.read();
-    if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QImage image(pixels.isValid() ? pixels : renderer.defaultSize(),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(image.rect()));
     return image;
 }
 
 /** The picture at its natural size in logical pixels, for `devicePixelRatio`. */
 inline QImage renderPicture(const QString &path, qreal devicePixelRatio)
 {
-    const QSize natural = QImageReader(path, "svg").size();
+    const QSize natural = QSvgRenderer(path).defaultSize();
     QImage image = renderPicture(path,
         QSize(int(std::ceil(natural.width() * devicePixelRatio)),
             int(std::ceil(natural.height() * devicePixelRatio))));

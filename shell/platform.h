@@ -2,6 +2,7 @@
 // the desktop's platform theme is loaded.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -15,6 +16,7 @@ struct DisplayEnvironment
     std::string_view qtPlatformTheme{}; ///< QT_QPA_PLATFORMTHEME
     bool platformOption = false;      ///< -platform given on the command line
     bool platformThemeOption = false; ///< -platformtheme given on the command line
+    std::string_view displayOption{}; ///< the X display -display names
 };
 
 /**
@@ -38,9 +40,23 @@ bool useDesktopTheme(const DisplayEnvironment &environment);
 DisplayEnvironment displayEnvironment(int argc, char **argv);
 
 /**
+ * The one line that says no display could be opened, and how to give the program one, after the
+ * program's name: what the user named, or what the environment held.
+ */
+std::string noDisplayMessage(const DisplayEnvironment &environment);
+
+/**
  * Asks Qt for the chosen platform and, unless the user named one, for no desktop theme; called
- * before the application object is made.
+ * before the application object is made. Until displayOpened(), a display Qt cannot open ends
+ * the program with noDisplayMessage() on standard error and status 1, rather than with Qt's own
+ * messages and an abort.
  */
 void beforeApplication(int argc, char **argv);
+
+/**
+ * The application has its display: Qt's messages from opening it are passed on as they came.
+ * Called by init().
+ */
+void displayOpened();
 
 } // namespace shell

@@ -12,6 +12,7 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -112,38 +113,28 @@ qsizetype unitsFor(QStringView text, qsizetype count)
 
 } // namespace
 
+namespace {
+
+// What each fault's message box says, in the order of FaultKind.
+constexpr const char *kFaultMessages[] = {
+    "Division by zero", // DivisionByZero
+    "Overflow", // Overflow
+    "Invalid operation", // InvalidOperation
+    "Type mismatch", // TypeMismatch
+    "Out of memory", // OutOfMemory
+};
+static_assert(std::size(kFaultMessages) == std::size_t(FaultKind::OutOfMemory) + 1);
+
+} // namespace
+
 QString Fault::message() const
 {
-    switch (m_kind) {
-    case FaultKind::DivisionByZero:
-        return QStringLiteral("Division by zero");
-    case FaultKind::Overflow:
-        return QStringLiteral("Overflow");
-    case FaultKind::InvalidOperation:
-        return QStringLiteral("Invalid operation");
-    case FaultKind::TypeMismatch:
-        return QStringLiteral("Type mismatch");
-    case FaultKind::OutOfMemory:
-        return QStringLiteral("Out of memory");
-    }
-    return {};
+    return QString::fromLatin1(what());
 }
 
 const char *Fault::what() const noexcept
 {
-    switch (m_kind) {
-    case FaultKind::DivisionByZero:
-        return "Division by zero";
-    case FaultKind::Overflow:
-        return "Overflow";
-    case FaultKind::InvalidOperation:
-        return "Invalid operation";
-    case FaultKind::TypeMismatch:
-        return "Type mismatch";
-    case FaultKind::OutOfMemory:
-        return "Out of memory";
-    }
-    return "Fault";
+    return kFaultMessages[std::size_t(m_kind)];
 }
 
 double toNumber(QStringView text)

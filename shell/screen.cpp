@@ -2,6 +2,7 @@
 #include "screen.h"
 
 #include "controls.h"
+#include "navigation.h"
 #include "pictures.h"
 #include "screen_builder.h"
 #include "window_frame.h"
@@ -44,6 +45,20 @@ void Screen::connectClick(QAbstractButton *button, std::function<void()> slot)
     connect(button, &QAbstractButton::clicked, this, std::move(slot));
 }
 
+void Screen::followRoutes(std::span<const Route> routes)
+{
+    for (const Route &route : routes) {
+        connectClick(control<QAbstractButton>(route.button), [this, route] {
+            rt::runHandler(this, [this, route] {
+                if (route.quits)
+                    quit();
+                else
+                    navigate(*this, route.shows);
+            });
+        });
+    }
+}
+
 void Screen::centreOn(const QWidget *from)
 {
     QScreen *display = from && from->screen() ? from->screen() : QGuiApplication::primaryScreen();
@@ -55,9 +70,9 @@ void Screen::centreOn(const QWidget *from)
 void Screen::present(const QWidget *from)
 {
     const bool first = !m_shownBefore;
-    if (first)
+    if (first && m_layout.startUpPosition == StartUpPosition::CenterScreen)
         centreOn(from);
-    else
+    else if (!first)
         setGeometry(m_placeLeft); // a window manager may have moved the hidden window
     show();
     activateWindow();

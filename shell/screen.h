@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,20 @@
 namespace shell {
 
 class ScreenRegistry;
+
+/**
+ * A button whose Click handler only leads away: to the screen it shows, or out of the program.
+ * Screens give these as a table; a handler that does more before it leaves stays a handler.
+ */
+struct Route
+{
+    std::string_view button;
+    std::string_view shows = {}; ///< the screen its Click shows
+    bool quits = false; ///< its Click ends the program instead
+};
+
+/** The Quit button every calculator has: its Click handler ends the program and does no more. */
+inline constexpr Route kQuitButton[] = {{.button = "cmdQuit", .quits = true}};
 
 /**
  * The base of every screen. The constructor builds the controls of the layout; a screen class
@@ -56,6 +71,9 @@ public:
 protected:
     /** The activation handler; screens that have one override it. */
     virtual void Form_Activate() { }
+
+    /** Each button of the table leads where its entry says when it is clicked. */
+    void followRoutes(std::span<const Route> routes);
 
     /** Runs `handler` on this screen each time the named button or option is clicked. */
     template <class S>

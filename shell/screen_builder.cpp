@@ -21,18 +21,6 @@ QString text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// A caption as it is spoken: the "&" that marks the access key dropped, "&&" read as "&".
-QString withoutAccessKeyMark(std::string_view caption)
-{
-    std::string spoken;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        spoken += caption[i];
-    }
-    return text(spoken);
-}
-
 QRect pixels(const ControlSpec &c)
 {
     return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
@@ -169,7 +157,7 @@ void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const Cont
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (controls[i].name != c.labelledBy)
                 continue;
-            name = withoutAccessKeyMark(controls[i].caption);
+            name = withoutAccessKeyMark(text(controls[i].caption));
             auto *label = qobject_cast<QLabel *>(widgets[i]);
             if (label && label->parentWidget() == w->parentWidget())
                 label->setBuddy(w);

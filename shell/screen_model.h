@@ -41,7 +41,6 @@ struct FontSpec
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
-    int charset = 0;
 };
 
 enum class Kind {
@@ -99,6 +98,7 @@ struct PictureSpec
     int repeat = 1;
 };
 
+/** Where a screen first appears: in the middle of the desktop (the one place the screens use). */
 enum class StartUpPosition { CenterScreen };
 
 /** A whole screen: its own properties and its controls. */

@@ -2,12 +2,14 @@
 #include "window_frame.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -162,12 +164,19 @@ QRect wholeWindow(const QWidget *window)
     return window->geometry().marginsAdded(*learnt);
 }
 
+QPoint centredOn(const QRect &area, QSize whole, const QRect &desktop)
+{
+    const QPoint centred = area.topLeft()
+        + QPoint((area.width() - whole.width()) / 2, (area.height() - whole.height()) / 2);
+    return {std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top())};
+}
+
 void placeCentred(QWidget *window, const QRect &area)
 {
     const QMargins frame = frameBeforeFirstShow(window);
-    const QSize whole = window->size().grownBy(frame);
-    const QPoint wholeAt = area.topLeft()
-        + QPoint((area.width() - whole.width()) / 2, (area.height() - whole.height()) / 2);
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    const QPoint wholeAt = centredOn(area, window->size().grownBy(frame),
+        screen ? screen->availableGeometry() : area);
     window->setGeometry(QRect(wholeAt + QPoint(frame.left(), frame.top()), window->size()));
 }
 

@@ -27,9 +27,17 @@ QMargins frameBeforeFirstShow(QWidget *window);
 QRect wholeWindow(const QWidget *window);
 
 /**
- * Places a window that was never shown so that the whole of it, its frame included, lies in the
- * middle of `area` (halves rounded down), with the frame asked of the window manager first: the
- * window appears in its place at once.
+ * Where the top-left corner of a whole window of `whole` size goes to lie in the middle of
+ * `area` (halves rounded down), kept no further up or left than the top-left corner of the
+ * `desktop` it is shown on: a window larger than the desktop keeps its title bar, and with it
+ * the way to move it, on the desktop.
+ */
+QPoint centredOn(const QRect &area, QSize whole, const QRect &desktop);
+
+/**
+ * Places a window that was never shown, its frame included, at centredOn() of `area` and the
+ * available desktop of the screen `area` lies on, with the frame asked of the window manager first: the window
+ * appears in its place at once.
  */
 void placeCentred(QWidget *window, const QRect &area);
 

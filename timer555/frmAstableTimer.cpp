@@ -14,7 +14,7 @@ frmAstableTimer::frmAstableTimer(shell::ScreenRegistry &registry)
     onClick("cmdCalculate", &frmAstableTimer::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmAstableTimer::cmdMainMenu_Click);
     onClick("cmdTimerMenu", &frmAstableTimer::cmdTimerMenu_Click);
-    onClick("cmdQuit", &frmAstableTimer::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 void frmAstableTimer::cmdCalculate_Click()
@@ -70,11 +70,6 @@ void frmAstableTimer::cmdTimerMenu_Click()
 {
     clearBoxes();
     shell::navigate(*this, "frmTimerMenu");
-}
-
-void frmAstableTimer::cmdQuit_Click()
-{
-    shell::quit();
 }
 
 void frmAstableTimer::Form_Activate()

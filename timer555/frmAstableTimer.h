@@ -15,7 +15,6 @@ public:
     void cmdCalculate_Click();
     void cmdMainMenu_Click();
     void cmdTimerMenu_Click();
-    void cmdQuit_Click();
 
     // Kept between calculations, zero at creation; the leave buttons leave them as they are.
     double T1 = 0.0; // seconds

@@ -12,7 +12,7 @@ frmMonoTimer::frmMonoTimer(shell::ScreenRegistry &registry)
     onClick("cmdCalculate", &frmMonoTimer::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmMonoTimer::cmdMainMenu_Click);
     onClick("cmdTimerMenu", &frmMonoTimer::cmdTimerMenu_Click);
-    onClick("cmdQuit", &frmMonoTimer::cmdQuit_Click);
+    followRoutes(shell::kQuitButton);
 }
 
 void frmMonoTimer::cmdCalculate_Click()
@@ -43,11 +43,6 @@ void frmMonoTimer::cmdTimerMenu_Click()
 {
     clearBoxes();
     shell::navigate(*this, "frmTimerMenu");
-}
-
-void frmMonoTimer::cmdQuit_Click()
-{
-    shell::quit();
 }
 
 void frmMonoTimer::Form_Activate()

@@ -2,9 +2,9 @@
 // buttons and options by their caption without the "&", text boxes and lists by the caption
 // that prompts them, result boxes by their unit label or tooltip, tooltips as descriptions.
 #include "all_screens.h"
-#include "navigation.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QAccessible>
 #include <QComboBox>

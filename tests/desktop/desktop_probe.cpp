@@ -1,8 +1,8 @@
 // What the program takes from the desktop it starts on, as its start-up leaves it: whether a
 // platform theme plugin was loaded, and the cursor blinking and double-click time in use. Prints
 // one line and ends: "theme-plugin NAME|none cursor-flash MS double-click MS".
-#include "navigation.h"
 #include "platform.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QFile>

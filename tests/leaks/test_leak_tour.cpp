@@ -4,11 +4,11 @@
 // leak checker looks at what is left when the process ends; in every build the tour checks that
 // each stop showed what a user expects, so a leak-free run is also a working one.
 #include "all_screens.h"
-#include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
 #include "screen_session.h"
+#include "startup.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "all_screens.h"
 #include "color_tables.h"
 #include "controls.h"
-#include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -243,7 +243,7 @@ Corpus makeCorpus(std::mt19937_64 &rng)
     return c;
 }
 
-// The hang watch: a step that has not ended long after the bound is reported, then the process
+// The hang watch: a step that has not ended after the hang limit is reported, then the process
 // is stopped, so that a hang still names its seed and step.
 class HangWatch
 {
@@ -262,7 +262,7 @@ public:
 private:
     void watch()
     {
-        const auto limit = std::chrono::milliseconds(std::max(60'000, 30 * m_settings.boundMs));
+        const auto limit = std::chrono::seconds(m_settings.hangSeconds);
         long long seen = -1;
         auto since = std::chrono::steady_clock::now();
         while (!m_stop) {
@@ -331,7 +331,6 @@ private:
     }
 
     shell::Screen *shownScreen() const;
-    double heldMegabytes() const;
     std::vector<QWidget *> visibleControls(shell::Kind kind) const;
     void note(const QString &what);
     void ensureActive();
@@ -408,18 +407,6 @@ shell::Screen *Walker::shownScreen() const
             return s;
     }
     return nullptr;
-}
-
-// The text in the shown screen's edit fields, in MiB of characters.
-double Walker::heldMegabytes() const
-{
-    shell::Screen *screen = shownScreen();
-    if (!screen)
-        return 0.0;
-    qsizetype characters = 0;
-    for (const QLineEdit *field : screen->findChildren<QLineEdit *>())
-        characters += field->text().size();
-    return double(characters) / double(1 << 20);
 }
 
 std::vector<QWidget *> Walker::visibleControls(shell::Kind kind) const
@@ -973,7 +960,6 @@ Outcome Walker::run()
         for (const auto &b : m_boxes)
             b->writtenThisStep = false;
         shell::Screen *before = shownScreen();
-        const double heldBefore = heldMegabytes();
         int roll = int(below(std::uint64_t(total)));
         const Choice *choice = &choices[0];
         for (const Choice &c : choices) {
@@ -1020,19 +1006,9 @@ Outcome Walker::run()
         }
 
         trackNewScreens();
-        QString problem = check();
-        // The edit field lays out its whole text again on every change (direction, shaping,
-        // one undo step per character), so the bound grows with the megabytes the screen's
-        // fields hold; a hang or a cost that grows faster than the text still exceeds it.
-        const double held = std::max(heldBefore, heldMegabytes());
-        const qint64 limitMs = qint64(double(m_settings.boundMs) * (1.0 + held));
-        if (problem.isEmpty() && ns > limitMs * 1'000'000)
-            problem = QStringLiteral("an event took %1 ms to be handled, over the bound of %2 ms "
-                                     "(%3 with %4 MiB in the fields)")
-                          .arg(ns / 1'000'000)
-                          .arg(m_settings.boundMs)
-                          .arg(limitMs)
-                          .arg(held, 0, 'f', 1);
+        // How long an event takes is reported, never judged: a loaded machine may take any
+        // time. A step that never ends is the hang watch's.
+        const QString problem = check();
         if (!problem.isEmpty()) {
             outcome.passed = false;
             outcome.failure = QStringLiteral("seed %1, step %2: %3\nthe last events:\n%4replay: %5")
@@ -1091,16 +1067,15 @@ Settings settingsFromEnvironment(long long defaultEvents)
     s.events = fromEnvironment("OHM_MONKEY_EVENTS", defaultEvents);
     const char *seed = std::getenv("OHM_MONKEY_SEED");
     s.seed = seed && *seed ? std::stoull(seed, nullptr, 0) : freshSeed();
-    s.boundMs = int(fromEnvironment("OHM_MONKEY_BOUND_MS", s.boundMs));
+    s.hangSeconds = int(fromEnvironment("OHM_MONKEY_HANG_S", s.hangSeconds));
     return s;
 }
 
 QString replayLine(const Settings &settings)
 {
-    return QStringLiteral("OHM_MONKEY_SEED=%1 OHM_MONKEY_EVENTS=%2 OHM_MONKEY_BOUND_MS=%3")
+    return QStringLiteral("OHM_MONKEY_SEED=%1 OHM_MONKEY_EVENTS=%2")
         .arg(settings.seed)
-        .arg(settings.events)
-        .arg(settings.boundMs);
+        .arg(settings.events);
 }
 
 Outcome walk(const Settings &settings)

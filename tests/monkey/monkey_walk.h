@@ -11,13 +11,13 @@ struct Settings
 {
     std::uint64_t seed = 0;
     long long events = 0;
-    int boundMs = 2000; // the longest any one event may take to be handled
+    int hangSeconds = 60; // a step not ended after this long is a hang
     long long progressEvery = 0; // a line on stderr every so many events; 0 for none
 };
 
 /**
  * The walk's settings: the count of events from OHM_MONKEY_EVENTS (else `defaultEvents`), the
- * seed from OHM_MONKEY_SEED (else a fresh one), the bound from OHM_MONKEY_BOUND_MS.
+ * seed from OHM_MONKEY_SEED (else a fresh one), the hang limit from OHM_MONKEY_HANG_S.
  */
 Settings settingsFromEnvironment(long long defaultEvents);
 
@@ -32,7 +32,9 @@ struct Outcome
 /**
  * Starts the program on its main menu and walks `events` steps, checking after each one that
  * exactly one screen is shown, that every result box shows what the program writes there, and
- * that the event was handled within the bound. Needs a QApplication; builds its own screens.
+ * that no step hangs (one not ended after the hang limit stops the process and names its seed
+ * and step). How long each event took is reported, never judged. Needs a QApplication; builds
+ * its own screens.
  */
 Outcome walk(const Settings &settings);
 

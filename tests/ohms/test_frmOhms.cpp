@@ -2,8 +2,8 @@
 // the reset on the way back to the main menu, and how the screen looks.
 #include "controls.h"
 #include "frmOhms.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -152,19 +152,28 @@ private slots:
     void optionsAndBoxesSitInTheFrameInTheirRows()
     {
         auto *frame = get<QWidget>("Frame1");
-        QCOMPARE(frame->geometry(), QRect(16, 144, 257, 169));
-        const QRect places[] = {
-            {16, 32, 89, 17}, {16, 64, 89, 17}, {16, 96, 89, 17}, {16, 128, 89, 17}, // options
-            {136, 32, 97, 19}, {136, 62, 97, 19}, {136, 96, 97, 19}, {136, 128, 97, 19}, // boxes
-        };
-        const QStringList inFrame = kOptions + kBoxes;
-        for (qsizetype i = 0; i < inFrame.size(); ++i) {
-            QWidget *w = get<QWidget>(inFrame.at(i));
-            QCOMPARE(w->parentWidget(), frame);
-            QCOMPARE(w->geometry(), places[i]);
+        // Each option with its box in one row, the option on the left; the rows one below the
+        // other in the order Voltage, Current, Resistance, Power.
+        const QWidget *rowAbove = nullptr;
+        for (qsizetype i = 0; i < kOptions.size(); ++i) {
+            const QWidget *option = get<QWidget>(kOptions.at(i));
+            const QWidget *box = get<QWidget>(kBoxes.at(i));
+            QCOMPARE(option->parentWidget(), frame);
+            QCOMPARE(box->parentWidget(), frame);
+            QVERIFY2(option->geometry().right() < box->geometry().left(), qPrintable(kOptions.at(i)));
+            QVERIFY2(option->geometry().top() <= box->geometry().bottom()
+                    && box->geometry().top() <= option->geometry().bottom(),
+                qPrintable(kOptions.at(i) + " and " + kBoxes.at(i) + " are not in one row"));
+            if (rowAbove)
+                QVERIFY2(rowAbove->geometry().bottom() < option->geometry().top(),
+                    qPrintable(kOptions.at(i)));
+            rowAbove = box->geometry().bottom() > option->geometry().bottom() ? box : option;
         }
-        QCOMPARE(get<QWidget>("txtAnswer")->geometry(), QRect(280, 168, 113, 25));
-        QCOMPARE(get<QWidget>("txtFormula")->geometry(), QRect(144, 96, 121, 32));
+        // The formula above the frame, the answer to its right; nothing cut or overlapping, and
+        // the frame holding its options and boxes whole.
+        QVERIFY(get<QWidget>("txtFormula")->geometry().bottom() < frame->geometry().top());
+        QVERIFY(frame->geometry().right() < get<QWidget>("txtAnswer")->geometry().left());
+        QCOMPARE(layoutFaults(ohms()), QStringList());
     }
 
     void pickingAQuantity_data()
@@ -544,7 +553,7 @@ private slots:
         QVERIFY(fits(formula, formula->text(), formula->width() - 8));
 
         // Captions of the labels, the buttons and the options.
-        QCOMPARE(cutCaptions(ohms()), QStringList());
+        QCOMPARE(layoutFaults(ohms()), QStringList());
         // The frame's caption stays inside the frame, clear of the first row.
         auto *frame = get<QGroupBox>("Frame1");
         const QFontMetrics frameFont(frame->font());

@@ -1,14 +1,16 @@
 // The two amplifier designers, reached through the real menus and driven by mouse and keyboard.
 #include "frmOpamp.h"
 #include "frmOpamp1.h"
-#include "navigation.h"
 #include "pictures.h"
 #include "screen_session.h"
+#include "startup.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
+
+#include <utility>
 
 using namespace shell;
 
@@ -52,24 +54,47 @@ private:
         QVERIFY(session->waitUntilActive());
     }
 
-    // The controls' places and captions, as the screen shows them.
-    struct Expected
+    // The captions the screen shows.
+    void expectCaptions(std::initializer_list<std::pair<const char *, const char *>> captions)
     {
-        const char *name;
-        QRect pixels;
-        const char *text;
-    };
-    void expectControls(std::initializer_list<Expected> controls)
-    {
-        for (const Expected &c : controls) {
-            QWidget *w = session->get(c.name);
-            QCOMPARE(w->geometry(), c.pixels);
+        for (const auto &[name, caption] : captions) {
+            QWidget *w = session->get(name);
             QString text;
             if (auto *label = qobject_cast<QLabel *>(w))
                 text = label->text();
             else if (auto *button = qobject_cast<QAbstractButton *>(w))
                 text = button->text();
-            QCOMPARE(text, QString::fromLatin1(c.text));
+            QCOMPARE(text, QString::fromLatin1(caption));
+        }
+    }
+
+    // The controls of a row as a user reads it: each starting right of the one before, their
+    // heights overlapping. (A prompt may run under its box; which controls may not overlap at
+    // all is layoutFaults' to say.)
+    void expectRow(std::initializer_list<const char *> names)
+    {
+        const QWidget *before = nullptr;
+        for (const char *name : names) {
+            const QWidget *w = session->get(name);
+            if (before) {
+                QVERIFY2(before->geometry().left() < w->geometry().left(),
+                    qPrintable(before->objectName() + " is not left of " + w->objectName()));
+                QVERIFY2(before->geometry().top() <= w->geometry().bottom()
+                        && w->geometry().top() <= before->geometry().bottom(),
+                    qPrintable(before->objectName() + " and " + w->objectName()
+                        + " are not in one row"));
+            }
+            before = w;
+        }
+    }
+
+    // One row above the next: every control of the first wholly above every one of the second.
+    void expectAbove(std::initializer_list<const char *> upper, std::initializer_list<const char *> lower)
+    {
+        for (const char *u : upper) {
+            for (const char *l : lower)
+                QVERIFY2(session->get(u)->geometry().bottom() < session->get(l)->geometry().top(),
+                    qPrintable(QString::fromLatin1(u) + " is not above " + l));
         }
     }
 
@@ -148,21 +173,19 @@ private slots:
     void invertingControls()
     {
         openInverting();
-        expectControls({
-            {"Label1", {16, 208, 361, 25},
-                "Enter different values for R1and R2 for different Gains."},
-            {"Label2", {8, 248, 57, 17}, "Enter R1"},
-            {"Label3", {8, 288, 57, 17}, "Enter R2"},
-            {"txtResistor1", {64, 248, 65, 19}, ""},
-            {"txtResistor2", {64, 288, 65, 19}, ""},
-            {"cmdMainMenu", {16, 376, 73, 33}, "&Main Menu"},
-            {"cmdOpAmpMenu", {168, 376, 73, 33}, "&Op Amp Menu"},
-            {"cmdQuit", {312, 376, 65, 33}, "&Quit"},
-            {"cmdR3", {176, 248, 97, 25}, "&Calculate R3"},
-            {"cmdGain", {176, 288, 97, 25}, "&Calculate Gain"},
-            {"txtGain", {288, 288, 81, 25}, ""},
-            {"txtResistor3", {288, 248, 81, 25}, ""},
-        });
+        expectCaptions({{"Label1", "Enter different values for R1and R2 for different Gains."},
+            {"Label2", "Enter R1"}, {"Label3", "Enter R2"}, {"cmdMainMenu", "&Main Menu"},
+            {"cmdOpAmpMenu", "&Op Amp Menu"}, {"cmdQuit", "&Quit"}, {"cmdR3", "&Calculate R3"},
+            {"cmdGain", "&Calculate Gain"}});
+        // Under the diagram the hint, then R1 and R3, R2 and the gain, and the leave buttons.
+        expectRow({"Label2", "txtResistor1", "cmdR3", "txtResistor3"});
+        expectRow({"Label3", "txtResistor2", "cmdGain", "txtGain"});
+        expectRow({"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit"});
+        expectAbove({"Label1"}, {"Label2", "txtResistor1", "cmdR3", "txtResistor3"});
+        expectAbove({"Label2", "txtResistor1", "cmdR3", "txtResistor3"},
+            {"Label3", "txtResistor2", "cmdGain", "txtGain"});
+        expectAbove({"Label3", "txtResistor2", "cmdGain", "txtGain"},
+            {"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit"});
         QCOMPARE(session->get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignHCenter);
         QCOMPARE(
@@ -170,7 +193,7 @@ private slots:
         QCOMPARE(session->box("txtResistor1")->font().pixelSize(), 13); // 9.75 pt at 96 dpi
         QCOMPARE(session->get("cmdR3")->font().pixelSize(), 11); // 8.25 pt
         QVERIFY(session->get("cmdR3")->font().bold());
-        QCOMPARE(cutCaptions(session->shown()), QStringList());
+        QCOMPARE(layoutFaults(session->shown()), QStringList());
     }
 
     void invertingTabOrderPutsTheLeaveButtonsEarlyAndTheGainBoxBeforeR3()
@@ -334,17 +357,16 @@ private slots:
     void nonInvertingControls()
     {
         openNonInverting();
-        expectControls({
-            {"cmdMainMenu", {16, 352, 81, 33}, "&Main Menu"},
-            {"cmdOpAmpMenu", {160, 352, 81, 33}, "&Op Amp Menu"},
-            {"cmdQuit", {296, 352, 81, 33}, "&Quit"},
-            {"Label1", {8, 224, 113, 25}, "Enter Value of R1"},
-            {"Label2", {8, 264, 113, 25}, "Enter Value of R2"},
-            {"txtResistor1", {112, 224, 89, 20}, ""},
-            {"cmdGain", {224, 224, 81, 49}, "&Calculate Gain"},
-            {"txtGain", {312, 232, 73, 25}, ""},
-            {"txtResistor2", {112, 264, 89, 21}, ""},
-        });
+        expectCaptions({{"cmdMainMenu", "&Main Menu"}, {"cmdOpAmpMenu", "&Op Amp Menu"},
+            {"cmdQuit", "&Quit"}, {"Label1", "Enter Value of R1"}, {"Label2", "Enter Value of R2"},
+            {"cmdGain", "&Calculate Gain"}});
+        // R1 and R2 one above the other, the tall Calculate Gain and the gain beside both, and
+        // the leave buttons below.
+        expectRow({"Label1", "txtResistor1", "cmdGain", "txtGain"});
+        expectRow({"Label2", "txtResistor2", "cmdGain"});
+        expectRow({"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit"});
+        expectAbove({"txtResistor1"}, {"txtResistor2"});
+        expectAbove({"cmdGain", "txtGain", "txtResistor2"}, {"cmdMainMenu", "cmdOpAmpMenu", "cmdQuit"});
         QCOMPARE(
             session->get<QLabel>("Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         // The buttons and labels take the screen font, the boxes their own.
@@ -354,7 +376,7 @@ private slots:
         QCOMPARE(session->box("txtResistor2")->font().pixelSize(), 13);
         // The boxes stand above the labels they overlap.
         QCOMPARE(session->shown()->childAt(115, 230), session->get("txtResistor1"));
-        QCOMPARE(cutCaptions(session->shown()), QStringList());
+        QCOMPARE(layoutFaults(session->shown()), QStringList());
     }
 
     void nonInvertingTabOrderStartsWithTheLeaveButtons()

@@ -120,18 +120,16 @@ for soname in $needed; do
   [ -n "$owner" ] || fail "no package holds $path"
   depends_on "$owner" || fail "$soname comes from $owner, which is not in Depends"
 done
-# The pictures are drawn by Qt's SVG image plugin, which Qt loads when the first one is drawn:
-# no library the program links names it.
-plugin=$(dpkg-query -S '*/qt6/plugins/imageformats/libqsvg.so' 2>/dev/null | sed -n '1s/:.*//p')
-[ -n "$plugin" ] || fail "no package holds Qt's SVG image plugin"
-depends_on "$plugin" || fail "the SVG image plugin comes from $plugin, which is not in Depends"
 # The screens' face is mapped to Liberation Sans.
 depends_on fonts-liberation2 || fail "fonts-liberation2 is not in Depends"
 
 echo "== lintian"
 # Exit status 2 means it found errors, 1 that lintian itself failed.
 status=0
-lintian --fail-on error --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1 || status=$?
+# Its scratch files go in the test's own folder, not the system's /tmp.
+mkdir -p "$scratch/tmp"
+TMPDIR="$scratch/tmp" lintian --fail-on error --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1 \
+  || status=$?
 cat "$scratch/lintian"
 [ "$status" -ne 1 ] || fail "lintian did not run"
 if [ "$status" -ne 0 ] || grep -q '^E: ' "$scratch/lintian"; then

@@ -1,9 +1,9 @@
 // The program's icon: set once as the program starts, shown by every screen's window, and drawn
 // from the vector picture at each size the desktop asks for.
 #include "all_screens.h"
-#include "navigation.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QIcon>

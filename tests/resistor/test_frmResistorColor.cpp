@@ -1,6 +1,7 @@
 // Colour bands to value: the four lists, the echo, the resistance and tolerance texts, the bands
 // painted on the resistor, and what stays when the user leaves and comes back.
 #include "resistor_helpers.h"
+#include "startup.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -271,7 +272,7 @@ private slots:
         // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
         if (qEnvironmentVariableIsSet("OHM_SHOTS"))
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorColor.png");
-        QCOMPARE(cutCaptions(screen), QStringList());
+        QCOMPARE(layoutFaults(screen), QStringList());
         for (const char *name : {"txtMessage", "txtResistor", "txtTolerance"}) {
             QLineEdit *box = screen->control<QLineEdit>(name);
             const int room = box->width() - 8; // the frame and the text margins

@@ -2,6 +2,7 @@
 // type mismatch of a second character that is no digit, the focus on every show, the resets on
 // leaving, and the way back from the colour-bands screen.
 #include "resistor_helpers.h"
+#include "startup.h"
 
 #include "controls.h"
 
@@ -302,7 +303,7 @@ private slots:
         // OHM_SHOTS=<folder> keeps a picture of the screen after this Calculate, to look at.
         if (qEnvironmentVariableIsSet("OHM_SHOTS"))
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorValue.png");
-        QCOMPARE(cutCaptions(screen), QStringList());
+        QCOMPARE(layoutFaults(screen), QStringList());
         for (int n = 1; n <= 2; ++n) {
             shell::OptionButton *opt = option(n);
             QVERIFY2(opt->sizeHint().width() <= opt->width(), qPrintable(opt->text()));

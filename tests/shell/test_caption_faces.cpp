@@ -3,9 +3,9 @@
 // What a user types into a box or list may be any text, and there every face on the system is
 // searched as usual.
 #include "all_screens.h"
-#include "navigation.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

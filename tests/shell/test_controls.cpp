@@ -1,16 +1,18 @@
 // The nine control kinds, the keyboard model and the error path, on a screen built for the test.
 #include "controls.h"
 #include "look.h"
-#include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <utility>
 
 using namespace shell;
 
@@ -205,6 +207,40 @@ private slots:
     {
         delete registry;
         rt::setFaultReporter({});
+    }
+
+    void captionsReadWithoutTheirAccessKeyMark_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("a mark before the key") << "&Quit" << "Quit";
+        QTest::newRow("a mark inside") << "Ohms &Law Program" << "Ohms Law Program";
+        QTest::newRow("no mark, blanks kept") << "R1and R2 " << "R1and R2 ";
+        QTest::newRow("a doubled mark is one &") << "Tone && Volume" << "Tone & Volume";
+        QTest::newRow("a doubled mark, then a key") << "&&&x" << "&x";
+        QTest::newRow("a mark at the end stays") << "End &" << "End &";
+    }
+    void captionsReadWithoutTheirAccessKeyMark()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, reads);
+        QCOMPARE(shell::withoutAccessKeyMark(caption), reads);
+    }
+
+    void twipsRoundToTheNearestPixel_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        // Fifteen twips to a pixel; t = 15q + r never falls on a half pixel, either side of 0.
+        for (const auto &[t, p] : {std::pair{0, 0}, {7, 0}, {8, 1}, {15, 1}, {22, 1}, {23, 2},
+                 {5370, 358}, {-7, 0}, {-8, -1}, {-15, -1}, {-22, -1}, {-23, -2}, {-5370, -358}})
+            QTest::addRow("%d twips", t) << t << p;
+    }
+    void twipsRoundToTheNearestPixel()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(shell::twipsToPixels(twips), pixels);
     }
 
     void geometryIsTwipsAtFifteenToAPixel()
@@ -459,14 +495,14 @@ private slots:
         rt::setFaultReporter({}); // the real message box
         Qt::WindowFlags flags;
         QList<Qt::WindowStates> after;
-        QList<bool> shown;
+        QList<bool> shown, asked;
         QTimer::singleShot(0, this, [&] {
             QWidget *box = QApplication::activeModalWidget();
             flags = box->windowFlags();
             for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
                 QSignalSpy told(box->windowHandle(), &QWindow::windowStateChanged);
                 box->windowHandle()->setWindowStates(state);
-                QTest::qWaitFor([&] { return !told.isEmpty(); });
+                asked.append(QTest::qWaitFor([&] { return !told.isEmpty(); }));
                 QCoreApplication::processEvents();
                 after.append(box->windowState());
                 shown.append(box->isVisible());
@@ -477,6 +513,7 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(after, (QList<Qt::WindowStates>{Qt::WindowNoState, Qt::WindowNoState}));
         QCOMPARE(shown, (QList<bool>{true, true}));
+        QCOMPARE(asked, (QList<bool>{true, true})); // each state did reach the box
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 

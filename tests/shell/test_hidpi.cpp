@@ -3,10 +3,10 @@
 #include "all_screens.h"
 #include "controls.h"
 #include "menu_screens.h"
-#include "navigation.h"
 #include "pictures.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The main menu, the three sub-menus and the notice: start-up, every move among them, Quit.
 #include "controls.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -172,7 +172,7 @@ private slots:
     {
         QFETCH(QStringList, path);
         QVERIFY(session->follow(path));
-        QCOMPARE(cutCaptions(session->shown()), QStringList());
+        QCOMPARE(layoutFaults(session->shown()), QStringList());
     }
 
     void theSchematicTileFillsEveryMenuScreen_data() { addMenuScreenRows(); }

@@ -21,8 +21,8 @@
 
 namespace {
 
-// The count of cases and the seed; OHM_PROPERTY_CASES scales the count down where the build is
-// slow (the sanitizer build), OHM_PROPERTY_SEED replays a failure.
+// The count of cases and the seed: a million by default, every build alike (the sanitizer build
+// too); OHM_PROPERTY_CASES sets another count by hand, OHM_PROPERTY_SEED replays a failure.
 long long caseCount()
 {
     const char *value = std::getenv("OHM_PROPERTY_CASES");

@@ -1,9 +1,9 @@
 // Quit and the window's close box end the real event loop at once, from any depth.
 #include "menu_screens.h"
-#include "navigation.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QtTest>
 
@@ -38,9 +38,11 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(rt::ended());
         QVERIFY(!menu->isVisible());
+        // The click queued behind Quit is delivered all the same, and reaches no handler: the
+        // main menu it would have shown stays hidden.
+        QCoreApplication::processEvents();
+        QVERIFY(laterHandlerRan);
         QVERIFY(!main.isVisible());
-        if (laterHandlerRan)
-            QVERIFY(!main.isVisible()); // the click reached no handler
     }
 
     void closeBoxLeavesTheEventLoop()

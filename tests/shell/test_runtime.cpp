@@ -669,6 +669,7 @@ TEST_P(FaultMessage, TellsTheUserWhatHappened)
 {
     const FaultMessageCase &c = GetParam();
     EXPECT_EQ(rt::Fault(c.kind).message().toStdString(), c.message);
+    EXPECT_STREQ(rt::Fault(c.kind).what(), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runtime, FaultMessage,
@@ -676,7 +677,8 @@ INSTANTIATE_TEST_SUITE_P(Runtime, FaultMessage,
         FaultMessageCase{FaultKind::DivisionByZero, "Division by zero", "division by zero"},
         FaultMessageCase{FaultKind::Overflow, "Overflow", "overflow"},
         FaultMessageCase{FaultKind::InvalidOperation, "Invalid operation", "invalid operation"},
-        FaultMessageCase{FaultKind::TypeMismatch, "Type mismatch", "type mismatch"}),
+        FaultMessageCase{FaultKind::TypeMismatch, "Type mismatch", "type mismatch"},
+        FaultMessageCase{FaultKind::OutOfMemory, "Out of memory", "out of memory"}),
     caseName<FaultMessageCase>);
 
 // Handlers run with a recorder in place of the message box, and with no screen.

@@ -2,9 +2,10 @@
 
 #include "controls.h"
 #include "menu_screens.h"
-#include "navigation.h"
+#include "startup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -265,4 +266,35 @@ QStringList cutCaptions(const QWidget *screen)
             cut.append(w->objectName() + ": " + text);
     }
     return cut;
+}
+
+QStringList layoutFaults(const QWidget *screen)
+{
+    QStringList faults;
+    QList<const QWidget *> controls;
+    for (const QWidget *w : screen->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(screen) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        // A list's edit field is the list itself to a user.
+        if (qobject_cast<const QComboBox *>(w->parentWidget()))
+            continue;
+        controls.append(w);
+        const QWidget *container = w->parentWidget();
+        if (!container->rect().contains(w->geometry()))
+            faults.append(QStringLiteral("%1 lies partly outside %2")
+                              .arg(w->objectName(),
+                                  container == screen ? QStringLiteral("the screen")
+                                                      : container->objectName()));
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->parentWidget() == controls[j]->parentWidget()
+                && controls[i]->geometry().intersects(controls[j]->geometry()))
+                faults.append(QStringLiteral("%1 and %2 overlap")
+                                  .arg(controls[i]->objectName(), controls[j]->objectName()));
+        }
+    }
+    for (const QString &cut : cutCaptions(screen))
+        faults.append(QStringLiteral("cut caption %1").arg(cut));
+    return faults;
 }

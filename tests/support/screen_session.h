@@ -135,3 +135,11 @@ int pixelsOf(const QImage &image, const QRect &area, const QColor &color);
  * Empty when every caption shows whole.
  */
 QStringList cutCaptions(const QWidget *screen);
+
+/**
+ * What is wrong with the screen's layout as a user sees it, each fault one line: a control that
+ * takes input (a button, box, list or option) that lies partly outside the screen or its frame,
+ * two such controls of the same container that overlap, and every caption cutCaptions() finds.
+ * Empty when the layout holds.
+ */
+QStringList layoutFaults(const QWidget *screen);

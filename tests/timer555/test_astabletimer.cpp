@@ -2,8 +2,8 @@
 // as it is computed; its faults, focus, Tab order, leaving and coming back through the menus.
 #include "frmAstableTimer.h"
 #include "frmMonoTimer.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 #include "timer_rows.h"
 
 #include <QtTest>
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(session->box("txtFrequency")->text(), QStringLiteral("7.20E+02"));
     }
 
-    void noCaptionIsCut() { QCOMPARE(cutCaptions(session->shown()), QStringList()); }
+    void layoutHoldsAsShown() { QCOMPARE(layoutFaults(session->shown()), QStringList()); }
 
     void tealBelowTheDiagramAndBlueBandLines()
     {

@@ -2,8 +2,8 @@
 // coming back through the menus.
 #include "frmAstableTimer.h"
 #include "frmMonoTimer.h"
-#include "navigation.h"
 #include "screen_session.h"
+#include "startup.h"
 #include "timer_rows.h"
 
 #include <QtTest>
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(session->box("txtCalculate")->text(), QStringLiteral("1.00E-03"));
     }
 
-    void noCaptionIsCut() { QCOMPARE(cutCaptions(session->shown()), QStringList()); }
+    void layoutHoldsAsShown() { QCOMPARE(layoutFaults(session->shown()), QStringList()); }
 
     void theResultIsReadableInItsBox()
     {

@@ -1,10 +1,10 @@
 // Grabs every screen the program has to a PNG file, offscreen unless QT_QPA_PLATFORM names a
 // platform: screenshots OUTDIR [SCALE]
 #include "all_screens.h"
-#include "navigation.h"
 #include "platform.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>
