@@ -1297,14 +1297,24 @@ void TextField::keyPressEvent(QKeyEvent *event)
     } else if (event == QKeySequence::Delete) {
         if (!m_readOnly)
             del();
-    } else if (event == QKeySequence::DeleteEndOfWord) {
+    } else if (event == QKeySequence::DeleteEndOfWord
+        || event == QKeySequence::DeleteStartOfWord) {
+        // Qt 6.4's QLineEdit extends whatever is selected from the caret to the word's edge and
+        // deletes that (so that a selection made backwards loses the word before it too); Qt
+        // 6.8's deletes a selection alone and reaches for the word's edge only without one.
+        // The field does what the Qt it runs with does, so that it stays the QLineEdit beside it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const bool toWordEdge = !hasSelectedText();
+#else
+        const bool toWordEdge = true;
+#endif
         if (!m_readOnly) {
-            cursorWordForward(true);
-            del();
-        }
-    } else if (event == QKeySequence::DeleteStartOfWord) {
-        if (!m_readOnly) {
-            cursorWordBackward(true);
+            if (toWordEdge) {
+                if (event == QKeySequence::DeleteEndOfWord)
+                    cursorWordForward(true);
+                else
+                    cursorWordBackward(true);
+            }
             del();
         }
     } else if (event == QKeySequence::DeleteCompleteLine) {

@@ -1709,7 +1709,8 @@ private slots:
         row("words deleted",
             {"{set one two  three.four}", "<C-Backspace>", "<C-Backspace>", "<Home>", "<C-Delete>",
                 "<C-Delete>", "{select 1 2}", "<C-Delete>", "{set one two three}", "{select 6 -3}",
-                "<C-Backspace>", "{select 1 2}", "<C-Backspace>"});
+                "<C-Backspace>", "{select 1 2}", "<C-Backspace>", "{set one two three}",
+                "{select 9 -4}", "<C-Delete>", "{select 5 4}", "<C-Backspace>"});
         row("select all and type", {"{set abc}", "<C-a>", "x", "y"});
         row("copy, cut and paste",
             {"{set abcdef}", "<Home>", "<S-Right>", "<S-Right>", "<C-c>", "<End>", "<C-v>",
