@@ -1,0 +1,60 @@
+#!/bin/sh
+# Runs the text field's tests of what only a real display has: the screen-reader events, which
+# Qt sends only through a bridge to the accessibility bus, and the X11 selection. On a headless X
+# display of its own, in a D-Bus session of its own with the accessibility bus and Qt's bridge to
+# it on; offscreen there is neither, and those tests are skipped there.
+#   text_field_x11.sh TEST_PROGRAM
+# Stops every process it started.
+set -eu
+
+if [ "$#" -ne 1 ]; then
+  echo "usage: $0 TEST_PROGRAM" >&2
+  exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+
+. "$here/../support/xvfb.sh"
+program=$1
+
+if [ -z "${OHM_TEXT_FIELD_INSIDE:-}" ]; then
+  # Outside: a display of our own, then this script again inside a fresh D-Bus session.
+  work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-text-field.XXXXXX")
+  cleanup() {
+    stop_xvfb
+    rm -rf "$work"
+  }
+  trap cleanup EXIT
+  trap 'exit 130' INT TERM
+
+  start_xvfb "$work" || exit 1
+  mkdir -m 700 "$work/runtime"
+  status=0
+  DISPLAY=$DISPLAY XDG_RUNTIME_DIR="$work/runtime" OHM_TEXT_FIELD_INSIDE=1 \
+    OHM_TEXT_FIELD_WORK="$work" timeout -k 5 90 dbus-run-session -- "$0" "$program" || status=$?
+  if [ "$status" -ne 0 ] && [ -s "$work/bus.log" ]; then
+    echo "--- bus.log" >&2
+    cat "$work/bus.log" >&2
+  fi
+  exit "$status"
+fi
+
+# Inside the D-Bus session: the accessibility bus, then the tests on the X platform.
+work=$OHM_TEXT_FIELD_WORK
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+launcher=$!
+trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
+tries=0
+until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 200 ] || ! alive "$launcher"; then
+    echo "the accessibility bus did not start" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+asan_on_x11
+# The bridge is on whether or not a screen reader runs; the tests wait until it is, and fail
+# rather than skip when it never is.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 OHM_ACCESSIBILITY_BRIDGE=1 \
+  "$program" -platform xcb accessibilityEvents primarySelection
