@@ -9,7 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
@@ -132,7 +132,7 @@ void BM_calculate(benchmark::State &state, const Calculation &c)
         if (auto *list = qobject_cast<QComboBox *>(screen.control<QWidget>(name)))
             list->setEditText(QString::fromLatin1(text));
         else
-            screen.control<QLineEdit>(name)->setText(QString::fromLatin1(text));
+            screen.control<shell::TextField>(name)->setText(QString::fromLatin1(text));
     }
     if (c.pick)
         screen.control<QAbstractButton>(c.pick)->click();

@@ -11,7 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
+#include "text_field.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -48,7 +48,7 @@ void fill(std::initializer_list<std::pair<const char *, const char *>> entries)
         if (auto *list = qobject_cast<QComboBox *>(control))
             list->setCurrentText(QString::fromLatin1(text));
         else
-            static_cast<QLineEdit *>(control)->setText(QString::fromLatin1(text));
+            static_cast<shell::TextField *>(control)->setText(QString::fromLatin1(text));
     }
 }
 

@@ -5,10 +5,10 @@
 #include "runtime.h"
 
 frmOhms::frmOhms(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), txtFormula(control<QLineEdit>("txtFormula")),
-      txtAnswer(control<QLineEdit>("txtAnswer")), txtVoltage(control<QLineEdit>("txtVoltage")),
-      txtCurrent(control<QLineEdit>("txtCurrent")),
-      txtResistance(control<QLineEdit>("txtResistance")), txtPower(control<QLineEdit>("txtPower")),
+    : Screen(layout, registry), txtFormula(control<shell::TextField>("txtFormula")),
+      txtAnswer(control<shell::TextField>("txtAnswer")), txtVoltage(control<shell::TextField>("txtVoltage")),
+      txtCurrent(control<shell::TextField>("txtCurrent")),
+      txtResistance(control<shell::TextField>("txtResistance")), txtPower(control<shell::TextField>("txtPower")),
       optVoltage(control<shell::OptionButton>("optVoltage")),
       optCurrent(control<shell::OptionButton>("optCurrent")),
       optResistance(control<shell::OptionButton>("optResistance")),
@@ -98,7 +98,7 @@ void frmOhms::cmdCalculate_Click()
 void frmOhms::cmdMainMenu_Click()
 {
     // Back to the state of a first visit, except the formula box, which keeps the last formula.
-    for (QLineEdit *box : {txtVoltage, txtCurrent, txtResistance, txtPower}) {
+    for (shell::TextField *box : {txtVoltage, txtCurrent, txtResistance, txtPower}) {
         box->setVisible(true);
         box->setText(QString());
     }

@@ -4,7 +4,7 @@
 #include "controls.h"
 #include "screen.h"
 
-#include <QLineEdit>
+#include "text_field.h"
 
 class frmOhms : public shell::Screen
 {
@@ -19,9 +19,9 @@ public:
     void cmdCalculate_Click();
     void cmdMainMenu_Click();
 
-    QLineEdit *const txtFormula;
-    QLineEdit *const txtAnswer;
-    QLineEdit *const txtVoltage, *const txtCurrent, *const txtResistance, *const txtPower;
+    shell::TextField *const txtFormula;
+    shell::TextField *const txtAnswer;
+    shell::TextField *const txtVoltage, *const txtCurrent, *const txtResistance, *const txtPower;
     shell::OptionButton *const optVoltage, *const optCurrent, *const optResistance, *const optPower;
 
     // Read from the boxes, or computed, by Calculate; kept when the user leaves the screen.

@@ -5,9 +5,9 @@
 #include "runtime.h"
 
 frmOpamp::frmOpamp(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), txtResistor1(control<QLineEdit>("txtResistor1")),
-      txtResistor2(control<QLineEdit>("txtResistor2")),
-      txtResistor3(control<QLineEdit>("txtResistor3")), txtGain(control<QLineEdit>("txtGain"))
+    : Screen(layout, registry), txtResistor1(control<shell::TextField>("txtResistor1")),
+      txtResistor2(control<shell::TextField>("txtResistor2")),
+      txtResistor3(control<shell::TextField>("txtResistor3")), txtGain(control<shell::TextField>("txtGain"))
 {
     onClick("cmdR3", &frmOpamp::cmdR3_Click);
     onClick("cmdGain", &frmOpamp::cmdGain_Click);

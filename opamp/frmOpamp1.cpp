@@ -5,8 +5,8 @@
 #include "runtime.h"
 
 frmOpamp1::frmOpamp1(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), txtResistor1(control<QLineEdit>("txtResistor1")),
-      txtResistor2(control<QLineEdit>("txtResistor2")), txtGain(control<QLineEdit>("txtGain"))
+    : Screen(layout, registry), txtResistor1(control<shell::TextField>("txtResistor1")),
+      txtResistor2(control<shell::TextField>("txtResistor2")), txtGain(control<shell::TextField>("txtGain"))
 {
     onClick("cmdGain", &frmOpamp1::cmdGain_Click);
     onClick("cmdMainMenu", &frmOpamp1::cmdMainMenu_Click);

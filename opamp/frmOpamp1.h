@@ -3,7 +3,7 @@
 
 #include "screen.h"
 
-#include <QLineEdit>
+#include "text_field.h"
 
 class frmOpamp1 : public shell::Screen
 {
@@ -15,9 +15,9 @@ public:
     void cmdMainMenu_Click();
     void cmdOpampMenu_Click();
 
-    QLineEdit *const txtResistor1;
-    QLineEdit *const txtResistor2;
-    QLineEdit *const txtGain;
+    shell::TextField *const txtResistor1;
+    shell::TextField *const txtResistor2;
+    shell::TextField *const txtGain;
 
     // Kept between events, zero at creation; the leave buttons do not reset them.
     double R1 = 0.0;

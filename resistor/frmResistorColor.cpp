@@ -10,9 +10,9 @@
 frmResistorColor::frmResistorColor(shell::ScreenRegistry &registry)
     : Screen(layout, registry), cboColor1(control<QComboBox>("cboColor1")),
       cboColor2(control<QComboBox>("cboColor2")), cboColor3(control<QComboBox>("cboColor3")),
-      cboColor4(control<QComboBox>("cboColor4")), txtMessage(control<QLineEdit>("txtMessage")),
-      txtResistor(control<QLineEdit>("txtResistor")),
-      txtTolerance(control<QLineEdit>("txtTolerance")),
+      cboColor4(control<QComboBox>("cboColor4")), txtMessage(control<shell::TextField>("txtMessage")),
+      txtResistor(control<shell::TextField>("txtResistor")),
+      txtTolerance(control<shell::TextField>("txtTolerance")),
       imgResistor1(control<shell::Shape>("imgResistor1")),
       imgResistor2(control<shell::Shape>("imgResistor2")),
       imgResistor3(control<shell::Shape>("imgResistor3")),

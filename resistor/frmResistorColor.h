@@ -5,7 +5,7 @@
 #include "screen.h"
 
 #include <QComboBox>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QString>
 
 class frmResistorColor : public shell::Screen
@@ -19,7 +19,7 @@ public:
     void cmdResistorMenu_Click();
 
     QComboBox *const cboColor1, *const cboColor2, *const cboColor3, *const cboColor4;
-    QLineEdit *const txtMessage, *const txtResistor, *const txtTolerance;
+    shell::TextField *const txtMessage, *const txtResistor, *const txtTolerance;
     shell::Shape *const imgResistor1, *const imgResistor2, *const imgResistor3, *const imgResistor4;
 
     // Kept between Calculates: a band whose text names no colour keeps what it had.

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 frmResistorValue::frmResistorValue(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), txtResistor(control<QLineEdit>("txtResistor")),
+    : Screen(layout, registry), txtResistor(control<shell::TextField>("txtResistor")),
       optTolerance1(control<shell::OptionButton>("optTolerance1")),
       optTolerance2(control<shell::OptionButton>("optTolerance2")),
       shpBand1(control<shell::Shape>("shpBand1")), shpBand2(control<shell::Shape>("shpBand2")),

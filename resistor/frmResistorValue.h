@@ -4,7 +4,7 @@
 #include "controls.h"
 #include "screen.h"
 
-#include <QLineEdit>
+#include "text_field.h"
 #include <QString>
 
 #include <cstdint>
@@ -19,7 +19,7 @@ public:
     void cmdMainMenu_Click();
     void cmdResistorMenu_Click();
 
-    QLineEdit *const txtResistor;
+    shell::TextField *const txtResistor;
     shell::OptionButton *const optTolerance1, *const optTolerance2;
     shell::Shape *const shpBand1, *const shpBand2, *const shpBand3, *const shpBand4;
 

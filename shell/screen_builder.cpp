@@ -2,6 +2,7 @@
 #include "screen_builder.h"
 
 #include "controls.h"
+#include "text_field.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -62,8 +63,8 @@ QWidget *makeLabel(const ControlSpec &c, QWidget *parent)
 
 QWidget *makeTextBox(const ControlSpec &c, QWidget *parent)
 {
-    auto *box = new QLineEdit(parent);
-    box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    // No length limit, and whatever its length the box lays out only what it shows.
+    auto *box = new TextField(parent);
     box->setAlignment(textAlignment(c.alignment) | Qt::AlignVCenter);
     setColors(box, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
         c.foreColor, syscolor::WindowText);

@@ -8,6 +8,7 @@
 #include "screen.h"
 #include "screen_builder.h"
 #include "screen_registry.h"
+#include "text_field.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,6 +26,8 @@ void init()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // A screen is a window to a screen reader, whichever screen is built first.
     QAccessible::installFactory(screenAsWindow);
+    // A box is read as a line edit is: its text, caret and selection, however long the text.
+    QAccessible::installFactory(textFieldAccessible);
     // Hiding one screen before showing the next must never end the program; only Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Ohmworks"));

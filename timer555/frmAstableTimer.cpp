@@ -3,13 +3,13 @@
 
 #include "navigation.h"
 
-#include <QLineEdit>
+#include "text_field.h"
 
 frmAstableTimer::frmAstableTimer(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), txtC1(control<QLineEdit>("txtC1")),
-      txtR1(control<QLineEdit>("txtR1")), txtR2(control<QLineEdit>("txtR2")),
-      txtT1(control<QLineEdit>("txtT1")), txtT2(control<QLineEdit>("txtT2")),
-      txtFrequency(control<QLineEdit>("txtFrequency"))
+    : Screen(layout, registry), txtC1(control<shell::TextField>("txtC1")),
+      txtR1(control<shell::TextField>("txtR1")), txtR2(control<shell::TextField>("txtR2")),
+      txtT1(control<shell::TextField>("txtT1")), txtT2(control<shell::TextField>("txtT2")),
+      txtFrequency(control<shell::TextField>("txtFrequency"))
 {
     onClick("cmdCalculate", &frmAstableTimer::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmAstableTimer::cmdMainMenu_Click);

@@ -4,7 +4,9 @@
 
 #include "screen.h"
 
-class QLineEdit;
+namespace shell {
+class TextField;
+}
 
 class frmAstableTimer : public shell::Screen
 {
@@ -27,10 +29,10 @@ protected:
 private:
     void clearBoxes();
 
-    QLineEdit *const txtC1;
-    QLineEdit *const txtR1;
-    QLineEdit *const txtR2;
-    QLineEdit *const txtT1;
-    QLineEdit *const txtT2;
-    QLineEdit *const txtFrequency;
+    shell::TextField *const txtC1;
+    shell::TextField *const txtR1;
+    shell::TextField *const txtR2;
+    shell::TextField *const txtT1;
+    shell::TextField *const txtT2;
+    shell::TextField *const txtFrequency;
 };

@@ -3,11 +3,11 @@
 
 #include "navigation.h"
 
-#include <QLineEdit>
+#include "text_field.h"
 
 frmMonoTimer::frmMonoTimer(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), txtR1(control<QLineEdit>("txtR1")),
-      txtC1(control<QLineEdit>("txtC1")), txtCalculate(control<QLineEdit>("txtCalculate"))
+    : Screen(layout, registry), txtR1(control<shell::TextField>("txtR1")),
+      txtC1(control<shell::TextField>("txtC1")), txtCalculate(control<shell::TextField>("txtCalculate"))
 {
     onClick("cmdCalculate", &frmMonoTimer::cmdCalculate_Click);
     onClick("cmdMainMenu", &frmMonoTimer::cmdMainMenu_Click);

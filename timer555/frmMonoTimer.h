@@ -3,7 +3,9 @@
 
 #include "screen.h"
 
-class QLineEdit;
+namespace shell {
+class TextField;
+}
 
 class frmMonoTimer : public shell::Screen
 {
@@ -26,7 +28,7 @@ protected:
 private:
     void clearBoxes();
 
-    QLineEdit *const txtR1;
-    QLineEdit *const txtC1;
-    QLineEdit *const txtCalculate;
+    shell::TextField *const txtR1;
+    shell::TextField *const txtC1;
+    shell::TextField *const txtCalculate;
 };

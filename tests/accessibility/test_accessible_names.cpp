@@ -8,7 +8,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QtTest>
 
 using namespace shell;
@@ -399,8 +399,8 @@ private slots:
         QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         action->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(voltage->isChecked());
-        QCOMPARE(screen.control<QLineEdit>("txtFormula")->text(), QStringLiteral("V= I * R"));
-        QVERIFY(screen.control<QLineEdit>("txtVoltage")->isHidden());
+        QCOMPARE(screen.control<shell::TextField>("txtFormula")->text(), QStringLiteral("V= I * R"));
+        QVERIFY(screen.control<shell::TextField>("txtVoltage")->isHidden());
         QCOMPARE(QApplication::focusWidget(), screen.control<QWidget>("txtCurrent"));
         // Toggling the selected option again leaves it selected.
         action->doAction(QAccessibleActionInterface::toggleAction());
@@ -414,7 +414,7 @@ private slots:
     void bandSwatchesNameTheirColour()
     {
         Screen &value = shownScreen("frmResistorValue");
-        QTest::keyClicks(value.control<QLineEdit>("txtResistor"), QStringLiteral("4700"));
+        QTest::keyClicks(value.control<shell::TextField>("txtResistor"), QStringLiteral("4700"));
         QTest::mouseClick(value.control<QAbstractButton>("optTolerance2"), Qt::LeftButton);
         QTest::mouseClick(value.control<QAbstractButton>("cmdCalculate"), Qt::LeftButton);
         const auto bandNames = [&](Screen &screen, const char *prefix) {
@@ -449,8 +449,8 @@ private slots:
     void aBoxReportsWhatItShows()
     {
         Screen &screen = shownScreen("frmOpamp1");
-        auto *r1 = screen.control<QLineEdit>("txtResistor1");
-        auto *r2 = screen.control<QLineEdit>("txtResistor2");
+        auto *r1 = screen.control<shell::TextField>("txtResistor1");
+        auto *r2 = screen.control<shell::TextField>("txtResistor2");
         QTest::keyClicks(r1, QStringLiteral("1000"));
         QTest::keyClicks(r2, QStringLiteral("9000"));
         QTest::mouseClick(screen.control<QAbstractButton>("cmdGain"), Qt::LeftButton);
@@ -460,7 +460,7 @@ private slots:
             QStringLiteral("1.00E+01"));
         r1->clear();
         r2->clear();
-        screen.control<QLineEdit>("txtGain")->clear();
+        screen.control<shell::TextField>("txtGain")->clear();
         screen.hide();
     }
 };

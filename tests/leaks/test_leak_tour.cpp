@@ -10,10 +10,11 @@
 #include "screen_session.h"
 #include "startup.h"
 
+#include <QLineEdit>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QMessageBox>
 #include <QtTest>
 
@@ -117,7 +118,7 @@ private:
     }
 
     // Replaces a box's text by typing it, as a user does after selecting what is there.
-    static void type(QLineEdit *box, const QString &text)
+    static void type(shell::TextField *box, const QString &text)
     {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -182,7 +183,7 @@ private slots:
                 if (auto *list = qobject_cast<QComboBox *>(screen->control<QWidget>(name)))
                     QVERIFY2(pick(list, text), name);
                 else
-                    type(screen->control<QLineEdit>(name), text);
+                    type(screen->control<shell::TextField>(name), text);
             }
             faultsSeen.clear();
             for (const QString &name : stop.press) {
@@ -194,7 +195,7 @@ private slots:
             QVERIFY(QApplication::activeModalWidget() == nullptr);
 
             for (const auto &[name, text] : stop.shown)
-                QCOMPARE(screen->control<QLineEdit>(name)->text(), text);
+                QCOMPARE(screen->control<shell::TextField>(name)->text(), text);
             if (!stop.painted.isEmpty()) {
                 const QImage image = screen->grab().toImage();
                 for (const auto &[name, colour] : stop.painted) {

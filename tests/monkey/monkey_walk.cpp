@@ -10,12 +10,13 @@
 #include "screen_registry.h"
 #include "startup.h"
 
+#include <QLineEdit>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -295,7 +296,7 @@ private:
 struct BoxState
 {
     shell::Screen *screen = nullptr;
-    QLineEdit *box = nullptr;
+    shell::TextField *box = nullptr;
     Shows shows = Shows::Scientific;
     bool typed = false; // the text stands as the user left it
     bool editing = false; // between a user edit and the change it brings
@@ -769,16 +770,16 @@ void Walker::trackNewScreens()
                 continue;
             auto state = std::make_unique<BoxState>();
             state->screen = screen;
-            state->box = screen->control<QLineEdit>(r.box);
+            state->box = screen->control<shell::TextField>(r.box);
             state->shows = r.shows;
             BoxState *s = state.get();
             // A user edit signals textEdited and then textChanged; the program's setText
             // signals textChanged alone.
-            QObject::connect(s->box, &QLineEdit::textEdited, s->box, [s] {
+            QObject::connect(s->box, &shell::TextField::textEdited, s->box, [s] {
                 s->typed = true;
                 s->editing = true;
             });
-            QObject::connect(s->box, &QLineEdit::textChanged, s->box, [s] {
+            QObject::connect(s->box, &shell::TextField::textChanged, s->box, [s] {
                 if (s->editing) {
                     s->editing = false;
                 } else {

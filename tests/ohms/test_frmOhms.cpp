@@ -6,7 +6,7 @@
 #include "startup.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QtTest>
 
 #include <cmath>
@@ -24,7 +24,7 @@ QString shownBoxes(const Screen *screen)
 {
     QString shown;
     for (const QString &name : kBoxes) {
-        const bool visible = screen->control<QLineEdit>(name.toStdString())->isVisible();
+        const bool visible = screen->control<shell::TextField>(name.toStdString())->isVisible();
         shown += visible ? name.at(3) : QLatin1Char('-');
     }
     return shown;
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("txtVoltage"));
         QCOMPARE(shownBoxes(ohms()), QStringLiteral("VCRP"));
         for (const QString &box : kBoxes + QStringList{"txtFormula", "txtAnswer"})
-            QCOMPARE(get<QLineEdit>(box)->text(), QString());
+            QCOMPARE(get<shell::TextField>(box)->text(), QString());
         for (const QString &option : kOptions)
             QCOMPARE(get<OptionButton>(option)->value(), short(0));
     }
@@ -226,15 +226,15 @@ private slots:
             if (other != option)
                 QCOMPARE(get<OptionButton>(other)->value(), short(0));
         }
-        QCOMPARE(get<QLineEdit>("txtFormula")->text(), formula);
+        QCOMPARE(get<shell::TextField>("txtFormula")->text(), formula);
         QCOMPARE(shownBoxes(ohms()), boxes);
         QCOMPARE(focused(), focus);
         // Nothing is cleared and nothing moves, the hidden boxes included.
         for (qsizetype i = 0; i < kBoxes.size(); ++i) {
-            QCOMPARE(get<QLineEdit>(kBoxes.at(i))->text(), typed.at(i));
+            QCOMPARE(get<shell::TextField>(kBoxes.at(i))->text(), typed.at(i));
             QCOMPARE(get<QWidget>(kBoxes.at(i))->geometry(), places.at(i));
         }
-        QCOMPARE(get<QLineEdit>("txtAnswer")->text(), QStringLiteral("earlier"));
+        QCOMPARE(get<shell::TextField>("txtAnswer")->text(), QStringLiteral("earlier"));
     }
 
     // Tab goes through every option of the frame in its place, selected or not, then through
@@ -257,8 +257,8 @@ private slots:
         pick("optVoltage", Way::Mouse);
         QCOMPARE(shownBoxes(ohms()), QStringLiteral("-CRP"));
         QCOMPARE(focused(), QStringLiteral("txtCurrent"));
-        QCOMPARE(get<QLineEdit>("txtResistance")->text(), QStringLiteral("47"));
-        QCOMPARE(get<QLineEdit>("txtPower")->text(), QStringLiteral("8"));
+        QCOMPARE(get<shell::TextField>("txtResistance")->text(), QStringLiteral("47"));
+        QCOMPARE(get<shell::TextField>("txtPower")->text(), QStringLiteral("8"));
         // Tab goes round the shown boxes only.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("txtResistance"));
@@ -327,17 +327,17 @@ private slots:
         type("txtAnswer", "earlier");
         if (!option.isEmpty())
             pick(option, Way::Mouse);
-        const QString formula = get<QLineEdit>("txtFormula")->text();
+        const QString formula = get<shell::TextField>("txtFormula")->text();
         const QString boxes = shownBoxes(ohms());
 
         QTest::mouseClick(get<QWidget>("cmdCalculate"), Qt::LeftButton);
 
-        QCOMPARE(get<QLineEdit>("txtAnswer")->text(), answer);
+        QCOMPARE(get<shell::TextField>("txtAnswer")->text(), answer);
         QCOMPARE(session->faultMessages(), fault.isEmpty() ? QStringList{} : QStringList{fault});
-        QCOMPARE(get<QLineEdit>("txtFormula")->text(), formula);
+        QCOMPARE(get<shell::TextField>("txtFormula")->text(), formula);
         QCOMPARE(shownBoxes(ohms()), boxes);
         for (qsizetype i = 0; i < kBoxes.size(); ++i)
-            QCOMPARE(get<QLineEdit>(kBoxes.at(i))->text(), typed.at(i));
+            QCOMPARE(get<shell::TextField>(kBoxes.at(i))->text(), typed.at(i));
         QCOMPARE(shown(), ohms());
     }
 
@@ -347,8 +347,8 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
         type("txtCurrent", "1.5");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-        QCOMPARE(get<QLineEdit>("txtAnswer")->text(), QStringLiteral("4.50E+00"));
-        QCOMPARE(get<QLineEdit>("txtCurrent")->text(), QStringLiteral("1.5"));
+        QCOMPARE(get<shell::TextField>("txtAnswer")->text(), QStringLiteral("4.50E+00"));
+        QCOMPARE(get<shell::TextField>("txtCurrent")->text(), QStringLiteral("1.5"));
     }
 
     void theResultIsStoredEvenWhenItIsAFault_data()
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(ohms()->Current, 2.0);
         QCOMPARE(ohms()->Resistance, 6.0);
         QCOMPARE(ohms()->Power, 24.0);
-        QCOMPARE(get<QLineEdit>("txtAnswer")->text(), QString());
+        QCOMPARE(get<shell::TextField>("txtAnswer")->text(), QString());
         QVERIFY(session->faults.isEmpty());
     }
 
@@ -422,7 +422,7 @@ private slots:
         type("txtPower", "5");
         pick(option, Way::Mouse);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-        QVERIFY(!get<QLineEdit>("txtAnswer")->text().isEmpty());
+        QVERIFY(!get<shell::TextField>("txtAnswer")->text().isEmpty());
         const double voltage = ohms()->Voltage, power = ohms()->Power;
         frmOhms *before = ohms();
 
@@ -435,17 +435,17 @@ private slots:
         QCOMPARE(ohms(), before); // the same screen, not built again
         QCOMPARE(shownBoxes(ohms()), QStringLiteral("VCRP"));
         for (const QString &box : kBoxes + QStringList{"txtAnswer"})
-            QCOMPARE(get<QLineEdit>(box)->text(), QString());
+            QCOMPARE(get<shell::TextField>(box)->text(), QString());
         for (const QString &name : kOptions)
             QCOMPARE(get<OptionButton>(name)->value(), short(0));
-        QCOMPARE(get<QLineEdit>("txtFormula")->text(), formula);
+        QCOMPARE(get<shell::TextField>("txtFormula")->text(), formula);
         QCOMPARE(focused(), QStringLiteral("txtVoltage"));
         QCOMPARE(ohms()->Voltage, voltage); // the members are not reset
         QCOMPARE(ohms()->Power, power);
         // With nothing picked again, Calculate shows nothing.
         type("txtVoltage", "3");
         QTest::mouseClick(get<QWidget>("cmdCalculate"), Qt::LeftButton);
-        QCOMPARE(get<QLineEdit>("txtAnswer")->text(), QString());
+        QCOMPARE(get<shell::TextField>("txtAnswer")->text(), QString());
     }
 
     void everyShowPutsTheFocusInTheVoltageBox()
@@ -469,7 +469,7 @@ private slots:
         pick("optCurrent", Way::Mouse);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
         QCOMPARE(session->ends, 1);
-        QCOMPARE(get<QLineEdit>("txtVoltage")->text(), QStringLiteral("12"));
+        QCOMPARE(get<shell::TextField>("txtVoltage")->text(), QStringLiteral("12"));
         QCOMPARE(shownBoxes(ohms()), QStringLiteral("V-RP"));
     }
 
@@ -539,17 +539,17 @@ private slots:
         pick("optCurrent", Way::Mouse);
         type("txtResistance", "1e-300");
         type("txtAnswer", "");
-        get<QLineEdit>("txtAnswer")->clear();
-        QTest::keyClicks(get<QLineEdit>("txtAnswer"), QStringLiteral("-1.23E+300"));
+        get<shell::TextField>("txtAnswer")->clear();
+        QTest::keyClicks(get<shell::TextField>("txtAnswer"), QStringLiteral("-1.23E+300"));
         auto fits = [](QWidget *w, const QString &text, int room) {
             return QFontMetrics(w->font()).horizontalAdvance(text) <= room;
         };
         for (const char *box : {"txtAnswer", "txtVoltage", "txtResistance"}) {
-            auto *edit = get<QLineEdit>(box);
+            auto *edit = get<shell::TextField>(box);
             QVERIFY2(fits(edit, edit->text(), edit->width() - 8), box);
         }
         pick("optResistance", Way::Mouse);
-        auto *formula = get<QLineEdit>("txtFormula");
+        auto *formula = get<shell::TextField>("txtFormula");
         QVERIFY(fits(formula, formula->text(), formula->width() - 8));
 
         // Captions of the labels, the buttons and the options.

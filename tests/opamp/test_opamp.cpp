@@ -6,7 +6,7 @@
 #include "startup.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QPainter>
 #include <QtTest>
 
@@ -579,13 +579,13 @@ private slots:
         QCOMPARE(session->box("txtGain")->text(), gain);
         alt(Qt::Key_Q);
         QCOMPARE(session->ends, 1);
-        QCOMPARE(screen->control<QLineEdit>("txtResistor1")->text(), QStringLiteral("1000"));
-        QCOMPARE(screen->control<QLineEdit>("txtGain")->text(), gain);
+        QCOMPARE(screen->control<shell::TextField>("txtResistor1")->text(), QStringLiteral("1000"));
+        QCOMPARE(screen->control<shell::TextField>("txtGain")->text(), gain);
         // No handler runs after the end.
         QTest::mouseClick(screen->control<QWidget>("cmdMainMenu"), Qt::LeftButton);
         QCOMPARE(session->ends, 1);
         QVERIFY(screen->isVisible());
-        QCOMPARE(screen->control<QLineEdit>("txtResistor1")->text(), QStringLiteral("1000"));
+        QCOMPARE(screen->control<shell::TextField>("txtResistor1")->text(), QStringLiteral("1000"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "resistor_helpers.h"
 #include "startup.h"
 
+#include <QLineEdit>
 #include <QAbstractItemView>
 #include <QLabel>
 
@@ -20,7 +21,7 @@ private:
     {
         return screen->control<QComboBox>("cboColor" + std::to_string(band));
     }
-    QString field(const char *name) const { return screen->control<QLineEdit>(name)->text(); }
+    QString field(const char *name) const { return screen->control<shell::TextField>(name)->text(); }
 
     // Picks the item from the list's drop-down, by mouse, as a user does.
     void pick(QComboBox *combo, const QString &item)
@@ -274,7 +275,7 @@ private slots:
             screen->grab().save(qEnvironmentVariable("OHM_SHOTS") + "/frmResistorColor.png");
         QCOMPARE(layoutFaults(screen), QStringList());
         for (const char *name : {"txtMessage", "txtResistor", "txtTolerance"}) {
-            QLineEdit *box = screen->control<QLineEdit>(name);
+            shell::TextField *box = screen->control<shell::TextField>(name);
             const int room = box->width() - 8; // the frame and the text margins
             QVERIFY2(
                 box->fontMetrics().horizontalAdvance(box->text()) <= room, qPrintable(box->text()));

@@ -6,6 +6,7 @@
 
 #include "controls.h"
 
+#include <QLineEdit>
 #include <QLabel>
 
 class ResistorValueTest : public QObject
@@ -17,7 +18,7 @@ private:
     frmResistorValue *screen = nullptr;
     QPalette desktopPalette;
 
-    QLineEdit *valueField() const { return screen->control<QLineEdit>("txtResistor"); }
+    shell::TextField *valueField() const { return screen->control<shell::TextField>("txtResistor"); }
     shell::OptionButton *option(int n) const
     {
         return screen->control<shell::OptionButton>("optTolerance" + std::to_string(n));
@@ -345,7 +346,7 @@ private slots:
             typeInto(combo->lineEdit(), bands[i]);
         }
         session->click("cmdCalculate");
-        const QString resistance = colorScreen->control<QLineEdit>("txtResistor")->text();
+        const QString resistance = colorScreen->control<shell::TextField>("txtResistor")->text();
         QCOMPARE(resistance, value + " Ohms");
         const Colors painted = bandsPainted(
             colorScreen, {"imgResistor1", "imgResistor2", "imgResistor3", "imgResistor4"});

@@ -1,5 +1,6 @@
 // The nine control kinds, the keyboard model and the error path, on a screen built for the test.
 #include "controls.h"
+#include "text_field.h"
 #include "look.h"
 #include "runtime.h"
 #include "screen.h"
@@ -94,7 +95,7 @@ public:
         volatile double zero = 0.0;
         result = 1.0 / zero;
         rt::checkArithmetic();
-        control<QLineEdit>("txtA")->setText(QStringLiteral("written after the fault"));
+        control<shell::TextField>("txtA")->setText(QStringLiteral("written after the fault"));
     }
     void optA_Click() { ++clicksA; }
     void optB_Click() { ++clicksB; }
@@ -129,7 +130,7 @@ public:
     void Form_Activate() override
     {
         ++activations;
-        control<QLineEdit>("txtSecond")->setFocus();
+        control<shell::TextField>("txtSecond")->setFocus();
     }
     int activations = 0;
 };
@@ -290,7 +291,7 @@ private slots:
 
     void textBoxHasNoLengthLimit()
     {
-        auto *box = get<QLineEdit>("txtA");
+        auto *box = get<shell::TextField>("txtA");
         box->setFocus();
         QApplication::clipboard()->setText(QString(100000, QLatin1Char('7')));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -422,7 +423,7 @@ private slots:
 
     void hiddenBoxKeepsItsText()
     {
-        auto *box = get<QLineEdit>("txtHidden");
+        auto *box = get<shell::TextField>("txtHidden");
         box->setText(QStringLiteral("kept"));
         box->setVisible(false);
         box->setVisible(true);
@@ -437,9 +438,9 @@ private slots:
         QTest::keyClick(screen, Qt::Key_G, Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(screen->go, 2);
         // From inside a text box too.
-        QTest::keyClick(get<QLineEdit>("txtA"), Qt::Key_L, Qt::AltModifier);
+        QTest::keyClick(get<shell::TextField>("txtA"), Qt::Key_L, Qt::AltModifier);
         QCOMPARE(screen->last, 1);
-        QCOMPARE(get<QLineEdit>("txtA")->text(), QString());
+        QCOMPARE(get<shell::TextField>("txtA")->text(), QString());
     }
 
     void spaceAndEnterClickTheFocusedButtonEscDoesNothing()
@@ -451,7 +452,7 @@ private slots:
         QTest::keyClick(go, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(screen->go, 3);
         QTest::keyClick(go, Qt::Key_Escape);
-        QTest::keyClick(get<QLineEdit>("txtA"), Qt::Key_Return); // no default button
+        QTest::keyClick(get<shell::TextField>("txtA"), Qt::Key_Return); // no default button
         QCOMPARE(screen->go, 3);
         QCOMPARE(screen->last, 0);
         QVERIFY(screen->isVisible());
@@ -463,7 +464,7 @@ private slots:
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports[0].kind, rt::FaultKind::DivisionByZero);
         QCOMPARE(reports[0].screen, screen);
-        QCOMPARE(get<QLineEdit>("txtA")->text(), QString()); // the step after the fault never ran
+        QCOMPARE(get<shell::TextField>("txtA")->text(), QString()); // the step after the fault never ran
         QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
         QCOMPARE(screen->go, 1); // the program goes on
         QVERIFY(screen->isVisible());
@@ -528,7 +529,7 @@ private slots:
         QCOMPARE(activated.activations, 1);
         QVERIFY(activated.focusWidget());
         QCOMPARE(activated.focusWidget()->objectName(), QStringLiteral("txtSecond"));
-        activated.control<QLineEdit>("txtFirst")->setFocus();
+        activated.control<shell::TextField>("txtFirst")->setFocus();
         activated.hide();
         activated.present(screen);
         QVERIFY(QTest::qWaitForWindowActive(&activated));

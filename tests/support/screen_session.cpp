@@ -134,7 +134,7 @@ bool ScreenSession::press(std::string_view button, Press how) const
 
 void ScreenSession::type(std::string_view box, const QString &text) const
 {
-    QLineEdit *field = this->box(box);
+    shell::TextField *field = this->box(box);
     QTest::mouseClick(field, Qt::LeftButton);
     typeInto(field, text);
 }

@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QLineEdit>
+#include "text_field.h"
 #include <QList>
 #include <QStringList>
 
@@ -76,7 +76,7 @@ public:
     {
         return shownScreen().control<T>(name);
     }
-    QLineEdit *box(std::string_view name) const { return get<QLineEdit>(name); }
+    shell::TextField *box(std::string_view name) const { return get<shell::TextField>(name); }
 
     /** Clicks the button of the shown screen by mouse, and waits for nothing. */
     void click(std::string_view button) const;

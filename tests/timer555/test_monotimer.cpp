@@ -144,7 +144,7 @@ private slots:
         session->type("txtR1", "-1000");
         session->type("txtC1", "1");
         session->click("cmdCalculate");
-        QLineEdit *result = session->box("txtCalculate");
+        shell::TextField *result = session->box("txtCalculate");
         QCOMPARE(result->text(), QStringLiteral("-1.00E-03"));
         QVERIFY(result->font().pixelSize() > session->box("txtR1")->font().pixelSize());
         QVERIFY(
