@@ -5,6 +5,7 @@
 // median of three runs each, or "skipped" where one run would take longer than ten seconds.
 //   bench_text
 #include "runtime.h"
+#include "text_field.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,6 +110,8 @@ int main(int argc, char **argv)
     const qsizetype sizes[] = {10 * 1024, 1 << 20, 16 << 20};
     for (const qsizetype size : sizes) {
         const QString d = digits(size), m = mixedScripts(size);
+        measure<shell::TextField>("TextField", "digits", size, d);
+        measure<shell::TextField>("TextField", "mixed", size, m);
         // Qt's field lays out its whole text on every change and paint: beyond these sizes one
         // keystroke takes it from seconds to minutes.
         if (size <= (1 << 20))

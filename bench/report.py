@@ -6,7 +6,8 @@ the README's performance section, between its two marker comments, replacing wha
 
 DIR holds, as bench/run leaves them, startup-PLATFORM.txt for the platforms xcb and offscreen
 (one line per desktop setting and program); memory_minimal-PLATFORM.txt,
-memory_start-PLATFORM.txt and memory_tour-PLATFORM.txt; runtime.json and screens.json.
+memory_start-PLATFORM.txt and memory_tour-PLATFORM.txt; runtime.json, screens.json and
+text.txt (bench_text's lines).
 """
 import json
 import os
@@ -173,6 +174,45 @@ def tables(folder):
     mega = runtime["BM_toNumber_megabyte"]
     lines.append(f"| `rt::toNumber` of a one-megabyte text of digits and blanks | "
                  f"{mega / 1e6:.2f} ms ({(1 << 20) / (mega / 1e9) / 1e6:.0f} MB/s) | | |")
+    lines += [""] + text_table(os.path.join(folder, "text.txt"))
+    return lines
+
+
+def text_table(path):
+    """Long texts in a box: the program's field and Qt's QLineEdit, case by case."""
+    cases, order = {}, []
+    for line in open(path):
+        f = line.split()
+        if len(f) < 4:
+            continue
+        field, kind, size = f[0], f[1], int(f[2])
+        if (kind, size) not in order:
+            order.append((kind, size))
+        cases[(field, kind, size)] = None if f[3] == "skipped" else dict(zip(f[3::2], map(float, f[4::2])))
+
+    def cell(c):
+        if c is None:
+            return "not run: Qt lays the whole text out again at every key"
+        return f"{c['paste_ms']:.2f} / {c['key_ms']:.2f} / {c['calculate_ms']:.2f} ms"
+
+    def size_name(size):
+        return f"{size >> 20} MB" if size >= 1 << 20 else f"{size >> 10} kB"
+
+    lines = [
+        "Long texts in a box: a paste into it, the key typed after it, and a Calculate that reads "
+        "it, each from the key to the box repainted (median of 3). Targets: a key within a frame "
+        "(16.7 ms), a paste or a Calculate within 0.1 s.",
+        "",
+        "| Text | Ohmworks' box (`shell::TextField`): paste / key / Calculate | Qt's QLineEdit: paste / key / Calculate | Met |",
+        "|---|---:|---:|---|",
+    ]
+    for kind, size in order:
+        ours = cases.get(("TextField", kind, size))
+        qt = cases.get(("QLineEdit", kind, size))
+        ok = ours is not None and ours["key_ms"] <= FRAME_US / 1e3 \
+            and ours["paste_ms"] <= 100 and ours["calculate_ms"] <= 100
+        what = "digits" if kind == "digits" else "mixed scripts"
+        lines.append(f"| {size_name(size)} of {what} | {cell(ours)} | {cell(qt)} | {met(ok)} |")
     return lines
 
 

@@ -241,6 +241,31 @@ Corpus makeCorpus(std::mt19937_64 &rng)
         mixed += (rng() % 4 == 0) ? QChar(u' ') : QChar(char16_t(u'0' + rng() % 10));
     c.pasted.push_back(mixed);
     c.pasted.push_back(QString((1 << 20) - 3, u' ') + QStringLiteral("4.7"));
+    // Megabytes of what a paste from anywhere may hold, drawn at random from pieces of every
+    // kind: Latin, accents and combining marks stacked deep, Arabic, Hebrew, directional
+    // overrides, embeddings and isolates left open, zero-width characters, emoji and joined
+    // sequences, flags, CJK, and lone surrogates of both kinds.
+    const QString pieces[] = {QStringLiteral("Ohm 4.7k "), QString::fromUtf16(u"\u00e9\u00e8 "),
+        QString::fromUtf16(u"e\u0301\u0302\u0303\u0304\u0305"),
+        QString::fromUtf16(u"\u0627\u0644\u0645\u0642\u0627\u0648\u0645\u0629 "),
+        QString::fromUtf16(u"\u05e0\u05d2\u05d3 "), QString::fromUtf16(u"\u202e12"),
+        QString::fromUtf16(u"\u202b"), QString::fromUtf16(u"\u2067"), QString::fromUtf16(u"\u202c"),
+        QString::fromUtf16(u"\u200b"), QString::fromUtf16(u"\u200d"),
+        QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001F469\u200D\U0001F52C"),
+        QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), QString::fromUtf16(u"\u7535\u963b "),
+        QString(QChar(0xD800)), QString(QChar(0xDC00)), QStringLiteral(" 1.5e3 "),
+        QStringLiteral("\t")};
+    const auto scrambled = [&](qsizetype size) {
+        QString text;
+        text.reserve(size + 16);
+        while (text.size() < size)
+            text += pieces[rng() % std::size(pieces)];
+        return text;
+    };
+    c.pasted.push_back(scrambled(1 << 20));
+    c.pasted.push_back(scrambled(4 << 20));
+    // Sixteen megabytes, digits with a number's end, which a Calculate reads in full.
+    c.pasted.push_back(QString((16 << 20) - 4, u'7') + QStringLiteral("e-9"));
     return c;
 }
 
@@ -680,12 +705,13 @@ void Walker::typeFromCorpus()
 
 void Walker::pasteFromCorpus()
 {
-    // The long texts are rare: each one laid out by the edit field takes a good part of a second.
-    const bool longText = oneIn(200);
+    // One paste in twenty into a box is a long text, megabytes of it, added to what the box
+    // holds or replacing it: a box lays out only what it shows, however long its text grows.
+    // A list's edit part is still Qt's line edit, which lays out its whole text at every key.
+    const bool longText =
+        oneIn(20) && qobject_cast<shell::TextField *>(QApplication::focusWidget());
     const QString &text = longText ? pick(m_corpus.pasted) : pick(m_corpus.typed);
-    // A long text replaces what is selected, the whole text, so that no field grows to many
-    // megabytes: each change to a field lays out all of its text again.
-    const bool replace = longText || oneIn(2);
+    const bool replace = oneIn(2);
     note(QStringLiteral("%1paste %2 into %3")
              .arg(replace ? "select all, " : "", shown(text), nameOf(QApplication::focusWidget())));
     if (replace)
