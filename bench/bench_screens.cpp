@@ -5,11 +5,11 @@
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include "text_field.h"
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>

@@ -5,13 +5,13 @@
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include "memory_probe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include "text_field.h"
 
 #include <cstdlib>
 #include <initializer_list>

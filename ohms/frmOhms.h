@@ -3,7 +3,6 @@
 
 #include "controls.h"
 #include "screen.h"
-
 #include "text_field.h"
 
 class frmOhms : public shell::Screen

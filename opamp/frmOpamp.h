@@ -2,7 +2,6 @@
 #pragma once
 
 #include "screen.h"
-
 #include "text_field.h"
 
 class frmOpamp : public shell::Screen

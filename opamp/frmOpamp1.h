@@ -2,7 +2,6 @@
 #pragma once
 
 #include "screen.h"
-
 #include "text_field.h"
 
 class frmOpamp1 : public shell::Screen

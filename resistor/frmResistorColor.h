@@ -3,9 +3,9 @@
 
 #include "controls.h"
 #include "screen.h"
+#include "text_field.h"
 
 #include <QComboBox>
-#include "text_field.h"
 #include <QString>
 
 class frmResistorColor : public shell::Screen

@@ -3,8 +3,8 @@
 
 #include "controls.h"
 #include "screen.h"
-
 #include "text_field.h"
+
 #include <QString>
 
 #include <cstdint>

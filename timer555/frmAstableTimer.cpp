@@ -2,7 +2,6 @@
 #include "frmAstableTimer.h"
 
 #include "navigation.h"
-
 #include "text_field.h"
 
 frmAstableTimer::frmAstableTimer(shell::ScreenRegistry &registry)

@@ -2,7 +2,6 @@
 #include "frmMonoTimer.h"
 
 #include "navigation.h"
-
 #include "text_field.h"
 
 frmMonoTimer::frmMonoTimer(shell::ScreenRegistry &registry)

@@ -5,10 +5,10 @@
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include <QAccessible>
 #include <QComboBox>
-#include "text_field.h"
 #include <QtTest>
 
 using namespace shell;

@@ -9,12 +9,12 @@
 #include "screen_registry.h"
 #include "screen_session.h"
 #include "startup.h"
+#include "text_field.h"
 
-#include <QLineEdit>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include "text_field.h"
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
 

@@ -9,14 +9,14 @@
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
+#include "text_field.h"
 
-#include <QLineEdit>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include "text_field.h"
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "frmOhms.h"
 #include "screen_session.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include <QGroupBox>
-#include "text_field.h"
 #include <QtTest>
 
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "pictures.h"
 #include "screen_session.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include <QLabel>
-#include "text_field.h"
 #include <QPainter>
 #include <QtTest>
 

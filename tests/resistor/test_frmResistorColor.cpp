@@ -3,9 +3,9 @@
 #include "resistor_helpers.h"
 #include "startup.h"
 
-#include <QLineEdit>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 
 using Bands = QStringList;
 

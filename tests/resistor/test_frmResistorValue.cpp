@@ -6,8 +6,8 @@
 
 #include "controls.h"
 
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 class ResistorValueTest : public QObject
 {

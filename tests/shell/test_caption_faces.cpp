@@ -3,10 +3,10 @@
 // What a user types into a box or list may be any text, and there every face on the system is
 // searched as usual.
 #include "all_screens.h"
-#include "text_field.h"
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

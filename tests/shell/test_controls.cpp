@@ -1,11 +1,11 @@
 // The nine control kinds, the keyboard model and the error path, on a screen built for the test.
 #include "controls.h"
-#include "text_field.h"
 #include "look.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
+#include "text_field.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
+#include "text_field.h"
 
 #include <QAbstractButton>
 #include <QImage>
-#include "text_field.h"
 #include <QList>
 #include <QStringList>
 
