@@ -6,6 +6,7 @@
 #include "startup.h"
 #include "text_field.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QtTest>
 
@@ -339,6 +340,52 @@ private slots:
         for (qsizetype i = 0; i < kBoxes.size(); ++i)
             QCOMPARE(get<shell::TextField>(kBoxes.at(i))->text(), typed.at(i));
         QCOMPARE(shown(), ohms());
+    }
+
+    // A paste of megabytes into a box: the box holds exactly what was pasted, lays out no more
+    // of it than its width shows, and Calculate reads all of it.
+    void longPastesAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("answer");
+        const int digits = 4 << 20;
+        // Only a handler that read every digit up to the exponent at the very end gets 1 back.
+        QTest::newRow("four million digits, the exponent at the end")
+            << QStringLiteral("1") + QString(digits, u'0') + QStringLiteral("e-")
+                + QString::number(digits)
+            << "5.00E+00";
+        QString mixed = QStringLiteral("2");
+        const QString piece = QString::fromUtf16(u"\u05e0\u05d2 \u0627\u0644 e\u0301\u0302 "
+                                                 u"\u202e7\u202c \u200b\U0001F469\u200D\U0001F52C "
+                                                 u"\u7535 ")
+            + QChar(0xD800) + QChar(u' ') + QChar(0xDC00);
+        while (mixed.size() < (4 << 20))
+            mixed += piece;
+        QTest::newRow("four megabytes of mixed scripts after a number") << mixed << "1.00E+01";
+    }
+
+    void longPastesAreReadWhole()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, answer);
+        pick("optVoltage", Way::Mouse);
+        type("txtResistance", "5");
+        auto *box = get<shell::TextField>("txtCurrent");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(current);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        QVERIFY2(box->text() == current, "the box does not hold what was pasted");
+        QVERIFY2(box->laidOutLength() <= 6 * box->windowMargin(),
+            qPrintable(QString::number(box->laidOutLength())));
+        QTest::keyClick(box, Qt::Key_End);
+        box->repaint();
+        QVERIFY(box->laidOutLength() <= 6 * box->windowMargin());
+
+        QTest::mouseClick(get<QWidget>("cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(get<shell::TextField>("txtAnswer")->text(), answer);
+        QCOMPARE(session->faultMessages(), QStringList{});
+        QVERIFY(box->text() == current);
     }
 
     void calculateByItsAccessKeyFromABox()
