@@ -321,6 +321,18 @@ void FrameBox::paintEvent(QPaintEvent *)
     }
 }
 
+// --- OptionGroup ---------------------------------------------------------------------------
+
+OptionGroup::OptionGroup(QWidget *parent) : QGroupBox(parent)
+{
+    setFlat(true);
+}
+
+void OptionGroup::paintEvent(QPaintEvent *)
+{
+    // Nothing of its own: what lies under it shows through between its options.
+}
+
 // --- Shape ---------------------------------------------------------------------------------
 
 Shape::Shape(ColorRef fill, bool opaque, QWidget *parent)

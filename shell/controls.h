@@ -96,6 +96,22 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+/**
+ * Group: option buttons gathered without a frame. It draws nothing, so the screen looks as if
+ * they stood on it; a screen reader hears its name as the options' group, as it hears a frame's
+ * caption, and they are exclusive among themselves as in a frame.
+ */
+class OptionGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit OptionGroup(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 /** Shape: a rectangle filled in BackColor with a one-pixel border in the window-text colour. */
 class Shape : public QWidget
 {
