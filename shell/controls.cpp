@@ -184,6 +184,42 @@ void CommandButton::paintEvent(QPaintEvent *)
     }
 }
 
+// --- TextBox -------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent) { }
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    // A line edit selects its text as it takes the focus by Tab, before Qt tells a screen reader
+    // of the focus: the selection reaches the reader as a change in a box it has not heard of yet,
+    // and Orca 43 speaks it ("12 selected") ahead of the box, which it then presents with its
+    // text once more. The box takes the focus as by any other means and selects once the reader
+    // knows it has the focus; it then finds the text selected as it presents the box.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !text().isEmpty()
+        && !hasSelectedText() && inputMask().isEmpty()) {
+        m_selectOnEntry = true;
+        QFocusEvent takenAsAnyOther(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&takenAsAnyOther);
+        // Where no screen moved the focus, as soon as the event loop comes back.
+        QMetaObject::invokeMethod(this, &TextBox::enteredByTab, Qt::QueuedConnection);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TextBox::enteredByTab()
+{
+    if (std::exchange(m_selectOnEntry, false) && hasFocus())
+        selectAll();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_selectOnEntry = false;
+    QLineEdit::focusOutEvent(event);
+}
+
 // --- OptionButton --------------------------------------------------------------------------
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)

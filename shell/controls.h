@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -41,6 +42,28 @@ private:
 
     ColorRef m_face;
     QShortcut *m_shiftedAccessKey = nullptr;
+};
+
+/**
+ * TextBox: a line edit. Given the focus by Tab or Shift+Tab it selects its whole text, as every
+ * line edit does, but only once a screen reader has been told of the focus (Screen moves it and
+ * then calls enteredByTab()); Qt would select it first.
+ */
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent);
+    /** Selects the whole text if the box has just taken the focus by Tab and not yet done so. */
+    void enteredByTab();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_selectOnEntry = false;
 };
 
 /**

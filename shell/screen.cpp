@@ -93,6 +93,15 @@ void Screen::present(const QWidget *from)
     rt::runHandler(this, [this] { Form_Activate(); });
 }
 
+bool Screen::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // Qt has told a screen reader of the new focus by now: a box entered by Tab selects its text.
+    if (auto *box = dynamic_cast<TextBox *>(focusWidget()))
+        box->enteredByTab();
+    return moved;
+}
+
 void Screen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -63,7 +63,7 @@ QWidget *makeLabel(const ControlSpec &c, QWidget *parent)
 
 QWidget *makeTextBox(const ControlSpec &c, QWidget *parent)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new TextBox(parent);
     box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     box->setAlignment(textAlignment(c.alignment) | Qt::AlignVCenter);
     setColors(box, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
