@@ -81,7 +81,7 @@ AnnouncementListener setAnnouncementListener(AnnouncementListener newListener)
 
 Announcer::Announcer(QWidget *screen, std::span<const ControlSpec> specs,
     const std::vector<std::pair<std::string_view, QWidget *>> &controls)
-    : QObject(screen), m_screen(screen)
+    : m_screen(screen)
 {
     for (const ControlSpec &spec : specs) {
         if (!spec.announced)

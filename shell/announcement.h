@@ -4,7 +4,6 @@
 
 #include "screen_model.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace shell {
@@ -24,7 +24,7 @@ namespace shell {
  * Click handler runs and, when the handler has run to its end with the screen still shown, has
  * what changed spoken.
  */
-class Announcer : public QObject
+class Announcer
 {
 public:
     Announcer(QWidget *screen, std::span<const ControlSpec> specs,

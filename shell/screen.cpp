@@ -37,7 +37,7 @@ Screen::Screen(const ScreenLayout &layout, ScreenRegistry &registry)
     BuiltControls built = buildControls(layout, this);
     m_controls = std::move(built.widgets);
     m_firstInTabOrder = built.firstInTabOrder;
-    m_announcer = new Announcer(this, layout.controls, m_controls);
+    m_announcer = std::make_unique<Announcer>(this, layout.controls, m_controls);
 }
 
 Screen::~Screen() = default;

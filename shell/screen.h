@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -104,7 +105,7 @@ private:
     ScreenRegistry &m_registry;
     std::vector<std::pair<std::string_view, QWidget *>> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
-    Announcer *m_announcer = nullptr; ///< a child of the screen
+    std::unique_ptr<Announcer> m_announcer;
     bool m_shownBefore = false;
     QRect m_placeLeft; ///< where the screen was when last hidden, its frame not included
 };
