@@ -89,4 +89,11 @@ done
 orca --replace --debug-file="$work/orca.log" >"$work/orca-output.log" 2>&1 &
 orca=$!
 asan_on_x11
+# Under the sanitizers: what Qt's accessibility bridge keeps of the keys Orca never answered is
+# suppressed by the frame that made it (.ci/lsan.supp), which only the full unwinder finds in
+# Qt's libraries, built without frame pointers.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+  export ASAN_OPTIONS
+fi
 "$python" "$here/orca_walk.py" "$program" "$work/orca.log" "$orca"
