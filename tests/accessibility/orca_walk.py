@@ -99,8 +99,8 @@ class Keyboard:
             raise Failure(f"no key for {name!r}")
         return code
 
-    def press(self, spec):
-        *modifiers, key = spec.split("+")
+    def press(self, combination):
+        *modifiers, key = combination.split("+")
         held = [self._code(self.MODIFIERS[m]) for m in modifiers]
         code = self._code(key)
         for m in held:
