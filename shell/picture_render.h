@@ -11,6 +11,16 @@
 
 namespace shell {
 
+/** The picture `renderer` holds drawn into an image of `pixels`, on transparency. */
+inline QImage renderPicture(QSvgRenderer &renderer, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(image.rect()));
+    return image;
+}
+
 /**
  * The picture drawn into an image of `pixels`, whatever its natural size, on transparency; with
  * no size given, at its natural size. A null image when the file is not a picture.
@@ -20,19 +30,17 @@ inline QImage renderPicture(const QString &path, QSize pixels = {})
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    QImage image(pixels.isValid() ? pixels : renderer.defaultSize(),
-        QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(image.rect()));
-    return image;
+    return renderPicture(renderer, pixels.isValid() ? pixels : renderer.defaultSize());
 }
 
-/** The picture at its natural size in logical pixels, for `devicePixelRatio`. */
+/** The picture at its natural size in logical pixels, for `devicePixelRatio`, read once. */
 inline QImage renderPicture(const QString &path, qreal devicePixelRatio)
 {
-    const QSize natural = QSvgRenderer(path).defaultSize();
-    QImage image = renderPicture(path,
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    const QSize natural = renderer.defaultSize();
+    QImage image = renderPicture(renderer,
         QSize(int(std::ceil(natural.width() * devicePixelRatio)),
             int(std::ceil(natural.height() * devicePixelRatio))));
     image.setDevicePixelRatio(devicePixelRatio);

@@ -13,6 +13,11 @@ if [ "$#" -ne 2 ]; then
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+# In a D-Bus session of its own, as on any desktop (without one, the D-Bus library the program
+# asks for the accessibility bus goes down a path no desktop takes).
+if [ -z "${OHM_DESKTOP_SETTINGS_INSIDE:-}" ]; then
+  OHM_DESKTOP_SETTINGS_INSIDE=1 exec dbus-run-session -- "$0" "$@"
+fi
 . "$here/../support/xvfb.sh"
 screenshots=$1
 probe=$2

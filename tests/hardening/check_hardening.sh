@@ -1,8 +1,8 @@
 #!/bin/sh
-# Reads an executable's ELF headers and fails unless it carries the hardening of Debian's build
-# flags: position-independent, full RELRO, a stack that cannot run code, the stack protector,
-# and the control-flow protection marks.
-#   check_hardening.sh READELF EXECUTABLE ARCHIVE...   (the archives of the program's own code)
+# Reads an executable's or a loadable module's ELF headers and fails unless it carries the
+# hardening of Debian's build flags: position-independent, full RELRO, a stack that cannot run
+# code, the stack protector, and the control-flow protection marks.
+#   check_hardening.sh READELF EXECUTABLE|MODULE.so ARCHIVE...   (the archives of its own code)
 set -u
 readelf=$1
 binary=$2
@@ -28,8 +28,11 @@ notes=$("$readelf" -nW "$binary") || exit 1
 
 check "position-independent executable (ELF type DYN)" \
   sh -c 'printf "%s\n" "$1" | grep -Eq "^ *Type: +DYN "' - "$header"
-check "a program interpreter (PT_INTERP), so an executable, not a library" \
-  sh -c 'printf "%s\n" "$1" | grep -Eq "^ *INTERP "' - "$segments"
+case $binary in
+  *.so) ;;
+  *) check "a program interpreter (PT_INTERP), so an executable, not a library" \
+       sh -c 'printf "%s\n" "$1" | grep -Eq "^ *INTERP "' - "$segments" ;;
+esac
 check "RELRO segment (PT_GNU_RELRO)" \
   sh -c 'printf "%s\n" "$1" | grep -Eq "^ *GNU_RELRO "' - "$segments"
 check "full RELRO: every symbol bound at start (BIND_NOW or FLAGS_1 NOW)" \

@@ -19,6 +19,7 @@ need dpkg-shlibdeps dpkg-dev
 need lintian lintian
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
+need dpkg-architecture dpkg-dev
 need readelf binutils
 need file file
 
@@ -26,7 +27,10 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 
 # The files a user's system gets, below the prefix /usr.
+arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+module=usr/lib/$arch/ohmworks/ohmworks-pictures.so
 files="usr/bin/ohmworks
+$module
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -43,6 +47,8 @@ for f in $files; do
 done
 [ -x "$root/usr/bin/ohmworks" ] && file -b "$root/usr/bin/ohmworks" | grep -q '^ELF .*executable' \
   || fail "usr/bin/ohmworks is not an executable program"
+file -b "$root/$module" | grep -q '^ELF .*shared object' \
+  || fail "$module is not a shared object"
 
 echo "== the desktop entry and the metadata, as installed"
 desktop=$root/usr/share/applications/$id.desktop
@@ -85,7 +91,7 @@ unpacked=$scratch/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 for f in $files; do
   grep -q " \./$f\$" "$scratch/contents" || fail "not in the package: $f"
-  cmp -s "$root/$f" "$unpacked/$f" || [ "$f" = usr/bin/ohmworks ] \
+  cmp -s "$root/$f" "$unpacked/$f" || [ "$f" = usr/bin/ohmworks ] || [ "$f" = "$module" ] \
     || fail "the package's $f differs from the installed one"
 done
 
@@ -104,22 +110,29 @@ echo "Depends: $depends"
 depends_on() {
   echo ", $depends," | grep -q "[ ,]$1[ (,]"
 }
-# Every library the program links comes from a package it depends on.
-program=$unpacked/usr/bin/ohmworks
-needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ -n "$needed" ] || fail "the program links no library"
-ldd "$program" >"$scratch/ldd"
-for soname in $needed; do
-  path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }' "$scratch/ldd")
-  [ -n "$path" ] || fail "$soname not found on this system"
-  # With the merged /usr a library is known to dpkg under /lib or under /usr/lib.
-  owner=""
-  for candidate in "$path" "$(realpath "$path")" "${path#/usr}" "/usr$path"; do
-    owner=$(dpkg-query -S "$candidate" 2>/dev/null | sed -n '1s/:.*//p') && [ -n "$owner" ] && break
+# Every library the program and its picture module link comes from a package it depends on.
+ldd "$unpacked/usr/bin/ohmworks" "$unpacked/$module" >"$scratch/ldd"
+for object in usr/bin/ohmworks "$module"; do
+  needed=$(readelf -d "$unpacked/$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [ -n "$needed" ] || fail "$object links no library"
+  for soname in $needed; do
+    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3; exit }' "$scratch/ldd")
+    [ -n "$path" ] || fail "$soname not found on this system"
+    # With the merged /usr a library is known to dpkg under /lib or under /usr/lib.
+    owner=""
+    for candidate in "$path" "$(realpath "$path")" "${path#/usr}" "/usr$path"; do
+      owner=$(dpkg-query -S "$candidate" 2>/dev/null | sed -n '1s/:.*//p') && [ -n "$owner" ] && break
+    done
+    [ -n "$owner" ] || fail "no package holds $path"
+    depends_on "$owner" || fail "$soname, linked by $object, comes from $owner, which is not in Depends"
   done
-  [ -n "$owner" ] || fail "no package holds $path"
-  depends_on "$owner" || fail "$soname comes from $owner, which is not in Depends"
 done
+# The installed program finds the module where it was installed: it names the module's path
+# relative to its own folder.
+relative=$(strings -e l "$unpacked/usr/bin/ohmworks" | grep -x '/\.\./lib/.*/ohmworks-pictures\.so' || true)
+[ -n "$relative" ] || fail "the program names no picture module"
+[ "$(realpath -m "/usr/bin$relative")" = "/$module" ] \
+  || fail "the program looks for its picture module in /usr/bin$relative, not in /$module"
 # The screens' face is mapped to Liberation Sans.
 depends_on fonts-liberation2 || fail "fonts-liberation2 is not in Depends"
 
