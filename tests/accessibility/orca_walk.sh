@@ -86,7 +86,15 @@ until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedes
   fi
   sleep 0.05
 done
-orca --replace --debug-file="$work/orca.log" >"$work/orca-output.log" 2>&1 &
+# Orca looks for other processes named orca of its user on the whole machine (pgrep -u UID -x
+# orca), whatever session or root they run in: with --replace it kills them, without it refuses
+# to start. This one has a display, a session bus and an accessibility bus of its own, so it
+# neither kills a user's Orca nor another walk's, nor stops for them: the pgrep first on its
+# PATH finds nothing.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
+PATH="$work/bin:$PATH" orca --debug-file="$work/orca.log" >"$work/orca-output.log" 2>&1 &
 orca=$!
 asan_on_x11
 # Under the sanitizers: what Qt's accessibility bridge keeps of the keys Orca never answered is
