@@ -21,13 +21,13 @@ esac
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxkbcommon-dev
 libgtest-dev libbenchmark-dev fontconfig fonts-liberation2"
 # To test, besides: packaging (dpkg-dev, file, lintian), desktop entry and AppStream checks, a
-# headless X server with the accessibility bus for the screen-reader test, binutils for the
-# hardening check, a window manager, GNOME's compositor with XWayland and the X11 bindings for
-# the desktop walk, and Qt's GTK theme plugin, which GNOME desktops have and the program does
-# without.
+# headless X server with the accessibility bus for the screen-reader tests and the screen reader
+# itself (Orca, which the program is heard through, keys sent with the X11 bindings), binutils
+# for the hardening check, a window manager, GNOME's compositor with XWayland for the desktop
+# walk, and Qt's GTK theme plugin, which GNOME desktops have and the program does without.
 if [ "$command" = test ]; then
   PACKAGES="$PACKAGES dpkg-dev file lintian desktop-file-utils appstream
-xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi binutils
+xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi orca binutils
 openbox mutter xwayland x11-utils python3-xlib qt6-gtk-platformtheme"
 fi
 

@@ -16,7 +16,8 @@ constexpr ColorRef kDarkGrey{0x00404040};
 // The options and the input boxes sit in Frame1: their positions count from its corner. The
 // formula box centres its text; every other box keeps the left alignment. A screen reader calls
 // each input box by the option on its row, the Answer box by its caption, and the formula box,
-// which no caption names, "Formula".
+// which no caption names, "Formula"; it hears the formula and the Answer as a pick or Calculate
+// writes them.
 // clang-format off
 constexpr ControlSpec kControls[] = {
     {.name = "Label1",        .kind = Kind::Label,         .caption = "Voltage = Current * Resistance",
@@ -28,13 +29,13 @@ constexpr ControlSpec kControls[] = {
     {.name = "txtFormula",    .kind = Kind::TextBox,
      .left = 2160, .top = 1440, .width = 1815, .height = 480, .tabIndex = 2,
      .backColor = kPink, .font = &kFormulaFont, .alignment = Alignment::Center,
-     .accessibleName = "Formula"},
+     .accessibleName = "Formula", .announced = true},
     {.name = "Frame1",        .kind = Kind::Frame,         .caption = "Calculate What?",
      .left = 240,  .top = 2160, .width = 3855, .height = 2535, .tabIndex = 3,
      .foreColor = kBlue, .backColor = kDarkGrey, .font = &kBoxFont},
     {.name = "txtAnswer",     .kind = Kind::TextBox,
      .left = 4200, .top = 2520, .width = 1695, .height = 375, .tabIndex = 4,
-     .font = &kBoxFont, .labelledBy = "Label3"},
+     .font = &kBoxFont, .labelledBy = "Label3", .announced = true},
     {.name = "Label3",        .kind = Kind::Label,         .caption = "Answer",
      .left = 4440, .top = 2160, .width = 1335, .height = 375, .tabIndex = 5,
      .foreColor = kLightYellow, .font = &kBoxFont, .alignment = Alignment::Center},

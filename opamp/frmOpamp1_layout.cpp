@@ -37,7 +37,7 @@ constexpr ControlSpec kControls[] = {
      .backColor = kButtonFace, .style = ButtonStyle::Graphical},
     {.name = "txtGain",      .kind = Kind::TextBox,
      .left = 4680, .top = 3480, .width = 1095, .height = 375, .tabIndex = 7,
-     .font = &kBoxFont, .labelledBy = "cmdGain"},
+     .font = &kBoxFont, .labelledBy = "cmdGain", .announced = true},
     {.name = "txtResistor2", .kind = Kind::TextBox,
      .left = 1680, .top = 3960, .width = 1335, .height = 315, .tabIndex = 8,
      .font = &kBoxFont, .labelledBy = "Label2"},

@@ -44,10 +44,10 @@ constexpr ControlSpec kControls[] = {
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},
     {.name = "txtGain",      .kind = Kind::TextBox,
      .left = 4320, .top = 4320, .width = 1215, .height = 375, .tabIndex = 10,
-     .font = &kBoxFont, .labelledBy = "cmdGain"},
+     .font = &kBoxFont, .labelledBy = "cmdGain", .announced = true},
     {.name = "txtResistor3", .kind = Kind::TextBox,
      .left = 4320, .top = 3720, .width = 1215, .height = 375, .tabIndex = 11,
-     .font = &kBoxFont, .labelledBy = "cmdR3"},
+     .font = &kBoxFont, .labelledBy = "cmdR3", .announced = true},
     {.name = "Line1",        .kind = Kind::Line,
      .x1 = 0, .y1 = 5040, .x2 = 5880, .y2 = 5040},
 };

@@ -1,5 +1,7 @@
 // frmResistorValue: geometry in twips, colours as &H00BBGGRR. The buttons and options have no
-// font of their own and take the screen font.
+// font of their own and take the screen font. The two tolerance options stand in a group that
+// draws nothing (their positions count from its corner), which a screen reader names by the
+// caption above them, as Ohm's law's frame names its options.
 #include "frmResistorValue.h"
 
 #include "look.h"
@@ -37,27 +39,29 @@ constexpr ControlSpec kControls[] = {
     {.name = "Label2",          .kind = Kind::Label,         .caption = "Click on tolerance.",
      .left = 840,  .top = 1320, .width = 3615, .height = 375, .tabIndex = 6,
      .foreColor = kRed, .font = &kHeadingFont, .alignment = Alignment::Center},
-    {.name = "optTolerance1",   .kind = Kind::OptionButton,  .caption = "5%",
-     .left = 2160, .top = 1680, .width = 855,  .height = 255, .tabIndex = 7,
+    {.name = "grpTolerance",    .kind = Kind::Group,
+     .left = 2160, .top = 1680, .width = 855,  .height = 615, .labelledBy = "Label2"},
+    {.name = "optTolerance1",   .kind = Kind::OptionButton,  .container = "grpTolerance", .caption = "5%",
+     .left = 0,    .top = 0,    .width = 855,  .height = 255, .tabIndex = 7,
      .backColor = kLightRed},
-    {.name = "optTolerance2",   .kind = Kind::OptionButton,  .caption = "10%",
-     .left = 2160, .top = 2040, .width = 855,  .height = 255, .tabIndex = 8,
+    {.name = "optTolerance2",   .kind = Kind::OptionButton,  .container = "grpTolerance", .caption = "10%",
+     .left = 0,    .top = 360,  .width = 855,  .height = 255, .tabIndex = 8,
      .backColor = kLightRed},
     {.name = "Shape5",          .kind = Kind::Shape,
      .left = 1200, .top = 3840, .width = 735,  .height = 135,
      .backColor = kLead, .backStyle = BackStyle::Opaque},
     {.name = "shpBand1",        .kind = Kind::Shape,
      .left = 1920, .top = 3720, .width = 375,  .height = 375,
-     .backColor = syscolor::WindowBackground, .backStyle = BackStyle::Opaque},
+     .backColor = syscolor::WindowBackground, .backStyle = BackStyle::Opaque, .announced = true},
     {.name = "shpBand2",        .kind = Kind::Shape,
      .left = 2280, .top = 3720, .width = 375,  .height = 375,
-     .backColor = kWhite, .backStyle = BackStyle::Opaque},
+     .backColor = kWhite, .backStyle = BackStyle::Opaque, .announced = true},
     {.name = "shpBand3",        .kind = Kind::Shape,
      .left = 2640, .top = 3720, .width = 375,  .height = 375,
-     .backColor = syscolor::WindowBackground, .backStyle = BackStyle::Opaque},
+     .backColor = syscolor::WindowBackground, .backStyle = BackStyle::Opaque, .announced = true},
     {.name = "shpBand4",        .kind = Kind::Shape,
      .left = 3000, .top = 3720, .width = 375,  .height = 375,
-     .backColor = syscolor::WindowBackground, .backStyle = BackStyle::Opaque},
+     .backColor = syscolor::WindowBackground, .backStyle = BackStyle::Opaque, .announced = true},
     {.name = "Shape6",          .kind = Kind::Shape,
      .left = 3360, .top = 3840, .width = 735,  .height = 135,
      .backColor = kLead, .backStyle = BackStyle::Opaque},

@@ -184,6 +184,42 @@ void CommandButton::paintEvent(QPaintEvent *)
     }
 }
 
+// --- TextBox -------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget *parent) : TextField(parent) { }
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    // A line edit selects its text as it takes the focus by Tab, before Qt tells a screen reader
+    // of the focus: the selection reaches the reader as a change in a box it has not heard of yet,
+    // and Orca 43 speaks it ("12 selected") ahead of the box, which it then presents with its
+    // text once more. The box takes the focus as by any other means and selects once the reader
+    // knows it has the focus; it then finds the text selected as it presents the box.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !text().isEmpty()
+        && !hasSelectedText()) {
+        m_selectOnEntry = true;
+        QFocusEvent takenAsAnyOther(QEvent::FocusIn, Qt::OtherFocusReason);
+        TextField::focusInEvent(&takenAsAnyOther);
+        // Where no screen moved the focus, as soon as the event loop comes back.
+        QMetaObject::invokeMethod(this, &TextBox::enteredByTab, Qt::QueuedConnection);
+        return;
+    }
+    TextField::focusInEvent(event);
+}
+
+void TextBox::enteredByTab()
+{
+    if (std::exchange(m_selectOnEntry, false) && hasFocus())
+        selectAll();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_selectOnEntry = false;
+    TextField::focusOutEvent(event);
+}
+
 // --- OptionButton --------------------------------------------------------------------------
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
@@ -319,6 +355,18 @@ void FrameBox::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, title());
     }
+}
+
+// --- OptionGroup ---------------------------------------------------------------------------
+
+OptionGroup::OptionGroup(QWidget *parent) : QGroupBox(parent)
+{
+    setFlat(true);
+}
+
+void OptionGroup::paintEvent(QPaintEvent *)
+{
+    // Nothing of its own: what lies under it shows through between its options.
 }
 
 // --- Shape ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screen_model.h"
+#include "text_field.h"
 
 #include <QColor>
 #include <QFont>
@@ -41,6 +42,28 @@ private:
 
     ColorRef m_face;
     QShortcut *m_shiftedAccessKey = nullptr;
+};
+
+/**
+ * TextBox: a text box, whatever the length of its text (TextField). Given the focus by Tab or Shift+Tab it selects its whole text, as every
+ * line edit does, but only once a screen reader has been told of the focus (Screen moves it and
+ * then calls enteredByTab()); Qt would select it first.
+ */
+class TextBox : public TextField
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent);
+    /** Selects the whole text if the box has just taken the focus by Tab and not yet done so. */
+    void enteredByTab();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_selectOnEntry = false;
 };
 
 /**
@@ -91,6 +114,22 @@ class FrameBox : public QGroupBox
 
 public:
     FrameBox(const QString &caption, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/**
+ * Group: option buttons gathered without a frame. It draws nothing, so the screen looks as if
+ * they stood on it; a screen reader hears its name as the options' group, as it hears a frame's
+ * caption, and they are exclusive among themselves as in a frame.
+ */
+class OptionGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit OptionGroup(QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -86,20 +86,24 @@ void resetEnded();
 /**
  * The one place where events reach handlers: clears the fault flags, runs the handler, and takes
  * a Fault it raises (or an exhausted memory) to the error path. No fault leaves this function.
+ * True when the handler ran to its end: no fault stopped it, and it did not end the program.
  */
 template <class Handler>
-void runHandler(QWidget *screen, Handler &&handler) noexcept
+bool runHandler(QWidget *screen, Handler &&handler) noexcept
 {
     if (ended())
-        return;
+        return false;
     try {
         clearArithmetic();
         handler();
     } catch (const Fault &fault) {
         reportFault(screen, fault);
+        return false;
     } catch (const std::bad_alloc &) {
         reportFault(screen, Fault(FaultKind::OutOfMemory));
+        return false;
     }
+    return !ended();
 }
 
 } // namespace rt

@@ -1,6 +1,7 @@
 // Building, showing, painting and closing a screen.
 #include "screen.h"
 
+#include "announcement.h"
 #include "controls.h"
 #include "navigation.h"
 #include "pictures.h"
@@ -36,6 +37,7 @@ Screen::Screen(const ScreenLayout &layout, ScreenRegistry &registry)
     BuiltControls built = buildControls(layout, this);
     m_controls = std::move(built.widgets);
     m_firstInTabOrder = built.firstInTabOrder;
+    m_announcer = std::make_unique<Announcer>(this, layout.controls, m_controls);
 }
 
 Screen::~Screen() = default;
@@ -43,6 +45,13 @@ Screen::~Screen() = default;
 void Screen::connectClick(QAbstractButton *button, std::function<void()> slot)
 {
     connect(button, &QAbstractButton::clicked, this, std::move(slot));
+}
+
+void Screen::runClickHandler(const std::function<void()> &handler)
+{
+    const QStringList before = m_announcer->shown();
+    if (rt::runHandler(this, handler) && isVisible())
+        m_announcer->tellChangesSince(before);
 }
 
 void Screen::followRoutes(std::span<const Route> routes)
@@ -82,6 +91,15 @@ void Screen::present(const QWidget *from)
             m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
     }
     rt::runHandler(this, [this] { Form_Activate(); });
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // Qt has told a screen reader of the new focus by now: a box entered by Tab selects its text.
+    if (auto *box = dynamic_cast<TextBox *>(focusWidget()))
+        box->enteredByTab();
+    return moved;
 }
 
 void Screen::paintEvent(QPaintEvent *)

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace shell {
 
+class Announcer;
 class ScreenRegistry;
 
 /**
@@ -75,15 +77,20 @@ protected:
     /** Each button of the table leads where its entry says when it is clicked. */
     void followRoutes(std::span<const Route> routes);
 
-    /** Runs `handler` on this screen each time the named button or option is clicked. */
+    /**
+     * Runs `handler` on this screen each time the named button or option is clicked. What the
+     * handler changes of the announced controls is spoken to a screen reader once it has run to
+     * its end, with the screen still shown (not after a fault, nor once it has led away).
+     */
     template <class S>
     void onClick(std::string_view controlName, void (S::*handler)())
     {
         connectClick(control<QAbstractButton>(controlName), [this, handler] {
-            rt::runHandler(this, [this, handler] { (static_cast<S *>(this)->*handler)(); });
+            runClickHandler([this, handler] { (static_cast<S *>(this)->*handler)(); });
         });
     }
 
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -91,12 +98,14 @@ protected:
 
 private:
     void connectClick(QAbstractButton *button, std::function<void()> slot);
+    void runClickHandler(const std::function<void()> &handler);
     void centreOn(const QWidget *from);
 
     const ScreenLayout &m_layout;
     ScreenRegistry &m_registry;
     std::vector<std::pair<std::string_view, QWidget *>> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
+    std::unique_ptr<Announcer> m_announcer;
     bool m_shownBefore = false;
     QRect m_placeLeft; ///< where the screen was when last hidden, its frame not included
 };

@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -64,7 +65,7 @@ QWidget *makeLabel(const ControlSpec &c, QWidget *parent)
 QWidget *makeTextBox(const ControlSpec &c, QWidget *parent)
 {
     // No length limit, and whatever its length the box lays out only what it shows.
-    auto *box = new TextField(parent);
+    auto *box = new TextBox(parent);
     box->setAlignment(textAlignment(c.alignment) | Qt::AlignVCenter);
     setColors(box, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
         c.foreColor, syscolor::WindowText);
@@ -135,6 +136,8 @@ QWidget *make(const ControlSpec &c, QWidget *parent)
         return makeComboBox(c, parent);
     case Kind::Frame:
         return makeFrame(c, parent);
+    case Kind::Group:
+        return new OptionGroup(parent);
     case Kind::Shape:
         return new Shape(c.backColor.value_or(syscolor::WindowBackground),
             c.backStyle == BackStyle::Opaque, parent);
@@ -146,10 +149,11 @@ QWidget *make(const ControlSpec &c, QWidget *parent)
     return nullptr;
 }
 
-// Text boxes and combo boxes have no caption of their own: they take the name a screen reader
-// speaks from the control their table names, else from a name of their own, else from their
-// tooltip. A label that names a box becomes its buddy, so the box is also "labelled by" it.
-// Qt names a combo box by its current text, so a list gets its name as its description too.
+// Text boxes, combo boxes and groups have no caption of their own: they take the name a screen
+// reader speaks from the control their table names, else from a name of their own, else from
+// their tooltip. A label that names a box becomes its buddy, so the box is also "labelled by" it
+// (a group is the label of its options itself, as a frame is). Qt names a combo box by its
+// current text, so a list gets its name as its description too.
 void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const ControlSpec> controls,
     const std::vector<QWidget *> &widgets)
 {
@@ -160,7 +164,7 @@ void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const Cont
                 continue;
             name = withoutAccessKeyMark(text(controls[i].caption));
             auto *label = qobject_cast<QLabel *>(widgets[i]);
-            if (label && label->parentWidget() == w->parentWidget())
+            if (label && label->parentWidget() == w->parentWidget() && c.kind != Kind::Group)
                 label->setBuddy(w);
         }
     } else if (!c.accessibleName.empty()) {
@@ -171,6 +175,10 @@ void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const Cont
     if (name.isEmpty())
         return;
     w->setAccessibleName(name);
+    // Qt makes a group the label of its options when it has a title; it is never drawn, and
+    // holds no access key.
+    if (c.kind == Kind::Group)
+        static_cast<QGroupBox *>(w)->setTitle(QString(name).replace(u'&', QStringLiteral("&&")));
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setAccessibleDescription(name);
         combo->lineEdit()->setAccessibleName(name);
@@ -220,18 +228,20 @@ BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
             w->setFocusPolicy(Qt::NoFocus); // labels, frames, shapes, lines and images
         widgets[i] = w;
     };
-    // Frames first, so that the controls inside them find their container.
+    // Frames and groups first, so that the controls inside them find their container.
+    auto isContainer = [](Kind kind) { return kind == Kind::Frame || kind == Kind::Group; };
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind == Kind::Frame)
+        if (isContainer(controls[i].kind))
             buildOne(i);
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind != Kind::Frame)
+        if (!isContainer(controls[i].kind))
             buildOne(i);
     }
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind == Kind::TextBox || controls[i].kind == Kind::ComboBox)
+        const Kind kind = controls[i].kind;
+        if (kind == Kind::TextBox || kind == Kind::ComboBox || kind == Kind::Group)
             nameForScreenReaders(controls[i], widgets[i], controls, widgets);
     }
 

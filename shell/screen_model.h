@@ -50,6 +50,7 @@ enum class Kind {
     OptionButton,
     ComboBox,
     Frame,
+    Group, ///< option buttons gathered without a frame: drawn nothing, heard as their group
     Shape,
     Line,
     Image
@@ -67,7 +68,7 @@ struct ControlSpec
 {
     std::string_view name;
     Kind kind = Kind::Label;
-    std::string_view container = {}; ///< empty: the screen; otherwise the name of a Frame
+    std::string_view container = {}; ///< empty: the screen; otherwise the name of a Frame or Group
     std::string_view caption = {}; ///< may hold one "&" before the access key
     std::int16_t left = 0, top = 0, width = 0, height = 0;
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< lines only
@@ -84,11 +85,16 @@ struct ControlSpec
     /**
      * Text boxes and combo boxes: the control whose caption tells a screen reader what this one
      * is (the label that prompts it, the unit label of a result, the button that fills it).
-     * Empty: the tooltip names the box.
+     * Empty: the tooltip names the box. Groups: the label whose caption names the group.
      */
     std::string_view labelledBy = {};
     /** What a screen reader calls a box that no caption or tooltip of its screen names. */
     std::string_view accessibleName = {};
+    /**
+     * Text boxes and shapes that a Click handler writes (a result, a formula, a band): when a
+     * handler changes what one shows, a screen reader is told its new value.
+     */
+    bool announced = false;
 };
 
 /** A background picture: an asset drawn from the top-left corner, `repeat` times across and down. */
@@ -129,7 +135,8 @@ constexpr bool takesFocus(Kind kind)
 
 /**
  * Checks a control table without building it: unique names and tab indices, prefixes by kind,
- * containers that are frames, and a name for a screen reader on every text box and combo box.
+ * containers that are frames or groups (a group in nothing), a name for a screen reader on every
+ * text box, combo box and group, and only boxes and shapes announced.
  */
 constexpr bool wellFormed(std::span<const ControlSpec> controls)
 {
@@ -163,6 +170,10 @@ constexpr bool wellFormed(std::span<const ControlSpec> controls)
             if (!prefixed(c.name, "cbo"))
                 return false;
             break;
+        case Kind::Group:
+            if (!prefixed(c.name, "grp") || c.labelledBy.empty() || !c.container.empty())
+                return false;
+            break;
         default:
             break;
         }
@@ -171,22 +182,26 @@ constexpr bool wellFormed(std::span<const ControlSpec> controls)
         if (!c.container.empty()) {
             bool found = false;
             for (const ControlSpec &f : controls)
-                found = found || (f.kind == Kind::Frame && f.name == c.container);
+                found = found
+                    || ((f.kind == Kind::Frame || f.kind == Kind::Group) && f.name == c.container);
             if (!found)
                 return false;
         }
         // A box is named by the caption of another control of the same screen, or by its
-        // tooltip, or, only where it has neither, by a name of its own.
+        // tooltip, or, only where it has neither, by a name of its own; a group by a label.
         const bool box = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
         if (!c.labelledBy.empty()) {
-            if (!box || !c.accessibleName.empty() || c.labelledBy == c.name)
+            if (!(box || c.kind == Kind::Group) || !c.accessibleName.empty()
+                || c.labelledBy == c.name)
                 return false;
             bool found = false;
             for (const ControlSpec &l : controls) {
                 found = found
                     || (l.name == c.labelledBy && !l.caption.empty()
-                        && (l.kind == Kind::Label || l.kind == Kind::CommandButton
-                            || l.kind == Kind::OptionButton));
+                        && (l.kind == Kind::Label
+                            || (box
+                                && (l.kind == Kind::CommandButton
+                                    || l.kind == Kind::OptionButton))));
             }
             if (!found)
                 return false;
@@ -196,6 +211,9 @@ constexpr bool wellFormed(std::span<const ControlSpec> controls)
         } else if (box && c.toolTipText.empty()) {
             return false;
         }
+        // What is told of a change is a box's text or a band's colour name.
+        if (c.announced && c.kind != Kind::TextBox && c.kind != Kind::Shape)
+            return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // screen.
 #include "startup.h"
 
+#include "announcement.h"
 #include "desktop_input.h"
 #include "pictures.h"
 #include "platform.h"
@@ -24,8 +25,10 @@ void init()
     // the style and the screen-reader interface a widget gets first, whatever is installed later.
     // One look on every desktop: the layouts are fixed and were drawn for it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // A screen is a window to a screen reader, whichever screen is built first.
+    // A screen is a window to a screen reader, whichever screen is built first; before Qt 6.8
+    // its notice is a notification (announcement.h).
     QAccessible::installFactory(screenAsWindow);
+    QAccessible::installFactory(noticeAsNotification);
     // A box is read as a line edit is: its text, caret and selection, however long the text.
     QAccessible::installFactory(textFieldAccessible);
     // Hiding one screen before showing the next must never end the program; only Quit does.

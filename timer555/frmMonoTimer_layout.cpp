@@ -35,7 +35,7 @@ constexpr ControlSpec kControls[] = {
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},
     {.name = "txtCalculate", .kind = Kind::TextBox,
      .left = 1920, .top = 5520, .width = 1935, .height = 375, .tabIndex = 6,
-     .font = &kResultFont, .toolTipText = "T1 value in seconds."},
+     .font = &kResultFont, .toolTipText = "T1 value in seconds.", .announced = true},
     {.name = "cmdMainMenu",  .kind = Kind::CommandButton, .caption = "&Main Menu",
      .left = 120,  .top = 6720, .width = 1095, .height = 495, .tabIndex = 7,
      .backColor = kButtonFace, .font = &kFont, .style = ButtonStyle::Graphical},

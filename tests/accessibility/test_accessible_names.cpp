@@ -44,7 +44,28 @@ constexpr ControlSpec kOwnNameAndTooltip[] = {
 constexpr ControlSpec kLabelledButton[] = {kPrompt,
     {.name = "cmdGo", .kind = Kind::CommandButton, .caption = "&Go", .tabIndex = 0,
      .labelledBy = "Label1"}};
+// A group of options is named by a label; it stands on the screen itself.
+constexpr ControlSpec kOption{.name = "optA", .kind = Kind::OptionButton, .container = "grpA",
+                              .caption = "A", .tabIndex = 0};
+constexpr ControlSpec kGroup[] = {kPrompt,
+    {.name = "grpA", .kind = Kind::Group, .labelledBy = "Label1"}, kOption};
+constexpr ControlSpec kUnnamedGroup[] = {{.name = "grpA", .kind = Kind::Group}, kOption};
+constexpr ControlSpec kGroupByButton[] = {kButton,
+    {.name = "grpA", .kind = Kind::Group, .labelledBy = "cmdGo"}, kOption};
+constexpr ControlSpec kGroupInFrame[] = {kPrompt,
+    {.name = "Frame1", .kind = Kind::Frame, .caption = "Frame", .tabIndex = 2},
+    {.name = "grpA", .kind = Kind::Group, .container = "Frame1", .labelledBy = "Label1"}, kOption};
+// What is announced is a box's text or a band's colour name.
+constexpr ControlSpec kAnnouncedBox[] = {{.name = "txtR1", .kind = Kind::TextBox, .tabIndex = 0,
+    .toolTipText = "R1 in ohms.", .announced = true}};
+constexpr ControlSpec kAnnouncedBand[] = {{.name = "shpBand1", .kind = Kind::Shape,
+    .announced = true}};
+constexpr ControlSpec kAnnouncedLabel[] = {{.name = "Label1", .kind = Kind::Label,
+    .caption = "Answer", .announced = true}};
 // clang-format on
+static_assert(wellFormed(kGroup) && wellFormed(kAnnouncedBox) && wellFormed(kAnnouncedBand));
+static_assert(!wellFormed(kUnnamedGroup) && !wellFormed(kGroupByButton));
+static_assert(!wellFormed(kGroupInFrame) && !wellFormed(kAnnouncedLabel));
 static_assert(wellFormed(kByPrompt) && wellFormed(kByButton) && wellFormed(kByTooltip));
 static_assert(!wellFormed(kUnnamed) && !wellFormed(kUnnamedList));
 static_assert(!wellFormed(kByMissing) && !wellFormed(kByCaptionless) && !wellFormed(kBySelf));
@@ -243,6 +264,7 @@ private slots:
         row("frmResistorValue", "cmdQuit", QAccessible::Button, "Quit", "");
         row("frmResistorValue", "optTolerance1", QAccessible::RadioButton, "5%", "");
         row("frmResistorValue", "optTolerance2", QAccessible::RadioButton, "10%", "");
+        row("frmResistorValue", "grpTolerance", QAccessible::Grouping, "Click on tolerance.", "");
 
         row("frmOpamp", "txtResistor1", QAccessible::EditableText, "Enter R1", "");
         row("frmOpamp", "txtResistor2", QAccessible::EditableText, "Enter R2", "");
@@ -366,6 +388,40 @@ private slots:
         for (const auto &[iface, relation] : relations)
             labels << iface->object()->objectName();
         QCOMPARE(labels, label.isEmpty() ? QStringList{} : QStringList{label});
+    }
+
+    // A screen reader names the group of the focused option by the option's panel, or by what
+    // the option is labelled by: Ohm's law's frame, and the value screen's tolerance options,
+    // which stand in no frame, by the caption above them.
+    void optionsAreHeardInTheirGroup_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("in a frame") << "frmOhms"
+                                    << "optPower"
+                                    << "Calculate What?";
+        QTest::newRow("5%") << "frmResistorValue"
+                            << "optTolerance1"
+                            << "Click on tolerance.";
+        QTest::newRow("10%") << "frmResistorValue"
+                             << "optTolerance2"
+                             << "Click on tolerance.";
+    }
+
+    void optionsAreHeardInTheirGroup()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, option);
+        QFETCH(QString, group);
+        QAccessibleInterface *iface = accessible(screen, option);
+        QAccessibleInterface *parent = iface->parent();
+        QCOMPARE(parent->role(), QAccessible::Grouping);
+        QCOMPARE(parent->text(QAccessible::Name), group);
+        QStringList labels;
+        for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{group});
     }
 
     // Qt names an editable list by its text once it has one; the prompt stays its description.

@@ -421,6 +421,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdLast"));
     }
 
+    // Tab and Shift+Tab into a box that holds text select it whole, at once, so that a key typed
+    // next replaces it; a click into it leaves the caret where it was clicked.
+    void aBoxEnteredByTabSelectsItsText_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Tab") << "optB" << false << false;
+        QTest::newRow("Shift+Tab") << "optC" << true << false;
+        QTest::newRow("click") << "optB" << false << true;
+    }
+
+    void aBoxEnteredByTabSelectsItsText()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        QFETCH(bool, byMouse);
+        auto *box = get<shell::TextField>("txtInFrame");
+        box->setText(QStringLiteral("1000"));
+        get<QWidget>(from.toLatin1().constData())->setFocus(Qt::OtherFocusReason);
+        if (byMouse)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->selectedText(), byMouse ? QString() : QStringLiteral("1000"));
+        QTest::keyClick(box, Qt::Key_5);
+        QCOMPARE(box->text(), byMouse ? QStringLiteral("51000") : QStringLiteral("5"));
+        // Leaving takes the selection away, as from any line edit.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasSelectedText());
+    }
+
     void hiddenBoxKeepsItsText()
     {
         auto *box = get<shell::TextField>("txtHidden");

@@ -715,11 +715,11 @@ private:
 TEST_F(HandlerRun, HandlerWithoutFaultRunsToTheEndAndReportsNothing)
 {
     int steps = 0;
-    rt::runHandler(nullptr, [&] {
+    EXPECT_TRUE(rt::runHandler(nullptr, [&] {
         ++steps;
         rt::checkArithmetic();
         ++steps;
-    });
+    }));
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(m_reported.empty());
 }
@@ -727,11 +727,11 @@ TEST_F(HandlerRun, HandlerWithoutFaultRunsToTheEndAndReportsNothing)
 TEST_F(HandlerRun, FaultStopsTheHandlerAndReachesTheReporter)
 {
     int steps = 0;
-    rt::runHandler(nullptr, [&] {
+    EXPECT_FALSE(rt::runHandler(nullptr, [&] {
         ++steps;
         throw rt::Fault(FaultKind::TypeMismatch);
         ++steps; // never reached
-    });
+    }));
     EXPECT_EQ(steps, 1);
     ASSERT_EQ(m_reported.size(), 1u);
     EXPECT_EQ(m_reported[0].screen, nullptr);
@@ -741,11 +741,11 @@ TEST_F(HandlerRun, FaultStopsTheHandlerAndReachesTheReporter)
 TEST_F(HandlerRun, ArithmeticFaultInTheHandlerIsReported)
 {
     bool after = false;
-    rt::runHandler(nullptr, [&] {
+    EXPECT_FALSE(rt::runHandler(nullptr, [&] {
         g_result = g_one / g_zero;
         rt::checkArithmetic();
         after = true;
-    });
+    }));
     EXPECT_FALSE(after);
     ASSERT_EQ(m_reported.size(), 1u);
     EXPECT_EQ(m_reported[0].kind, FaultKind::DivisionByZero);
@@ -774,7 +774,7 @@ TEST_F(HandlerRun, OverflowWhileReadingANumberIsReported)
 
 TEST_F(HandlerRun, ExhaustedMemoryIsReported)
 {
-    rt::runHandler(nullptr, [] { throw std::bad_alloc(); });
+    EXPECT_FALSE(rt::runHandler(nullptr, [] { throw std::bad_alloc(); }));
     ASSERT_EQ(m_reported.size(), 1u);
     EXPECT_EQ(m_reported[0].kind, FaultKind::OutOfMemory);
 }
@@ -785,13 +785,27 @@ TEST_F(HandlerRun, NoHandlerRunsAfterTheEnd)
     EXPECT_EQ(m_endCalls, 1);
     EXPECT_TRUE(rt::ended());
     bool ran = false;
-    rt::runHandler(nullptr, [&] { ran = true; });
+    EXPECT_FALSE(rt::runHandler(nullptr, [&] { ran = true; }));
     EXPECT_FALSE(ran);
 
     rt::resetEnded();
     EXPECT_FALSE(rt::ended());
-    rt::runHandler(nullptr, [&] { ran = true; });
+    EXPECT_TRUE(rt::runHandler(nullptr, [&] { ran = true; }));
     EXPECT_TRUE(ran);
+}
+
+// A handler that ends the program (Quit) leaves no screen to go on with: it does not count as
+// one that ran to its end.
+TEST_F(HandlerRun, AHandlerThatEndsTheProgramDoesNotCountAsReturned)
+{
+    bool ran = false;
+    EXPECT_FALSE(rt::runHandler(nullptr, [&] {
+        ran = true;
+        rt::end();
+    }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(m_endCalls, 1);
+    EXPECT_TRUE(m_reported.empty());
 }
 
 } // namespace
