@@ -1297,8 +1297,7 @@ void TextField::keyPressEvent(QKeyEvent *event)
     } else if (event == QKeySequence::Delete) {
         if (!m_readOnly)
             del();
-    } else if (event == QKeySequence::DeleteEndOfWord
-        || event == QKeySequence::DeleteStartOfWord) {
+    } else if (event == QKeySequence::DeleteEndOfWord || event == QKeySequence::DeleteStartOfWord) {
         // Qt 6.4's QLineEdit extends whatever is selected from the caret to the word's edge and
         // deletes that (so that a selection made backwards loses the word before it too); Qt
         // 6.8's deletes a selection alone and reaches for the word's edge only without one.

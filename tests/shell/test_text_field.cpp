@@ -1387,8 +1387,7 @@ private slots:
         if (qEnvironmentVariableIsSet("OHM_ACCESSIBILITY_BRIDGE"))
             QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         if (!QAccessible::isActive())
-            QSKIP(
-                "No accessibility bridge on this platform; test_text_field_accessibility runs it");
+            QSKIP("No accessibility bridge on this platform; test_text_field_x11 runs it");
         Pair pair;
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         const auto previous = QAccessible::installUpdateHandler(recordEvent);
