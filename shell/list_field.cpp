@@ -1,18 +1,22 @@
 // The editable list whose edit part lays out only what it shows.
 //
 // The items, the list that drops down and the way it drops down are a QComboBox's own: a combo
-// box made editable, kept as the list's model and popup and never shown itself (it lies under
-// the field, the size of it, so that the popup opens where and as an editable combo box's opens,
-// with the same frame, delegate and placement). Its QLineEdit only ever holds an item's text. The
-// field paints the frame and the arrow itself, with the style option an editable QComboBox gives
-// the style, and its text is a TextField placed where QComboBox places its line edit.
+// box made editable, holding the items and dropping its popup down for the field, and never
+// shown itself. It lies under the field, the size of it, so that the popup opens where and as an
+// editable combo box's opens, with its frame, delegate and placement, and closes as it closes. It
+// is kept quiet: its own current item stays none (it has a placeholder, so its first items do not
+// make one), its line edit stays empty, it is left out when the field is enabled or disabled, and
+// the popup's picks and the arrow's release come to the field instead of to it, so that it never
+// tells a screen reader anything. The popup itself is the field's, as an editable combo box's is
+// the combo box's. The field paints the frame and the arrow with the style option an editable
+// QComboBox gives the style, and its text is a TextField placed where QComboBox places its line
+// edit.
 //
-// Everything QComboBox does with its line edit, the field does with the TextField, in the same
-// order: what the keys do (Up, Down, Page Up and Page Down step through the items, Alt+Down and F4
-// open the list, the rest goes to the text), what a pick from the list does, and what happens
-// when the text is left as an item's. The combo box's own signals are not passed on (its index
-// follows the field's, its text is not the field's); the field emits its own where QComboBox
-// emits them. The popup's items being highlighted are the one thing passed on from it as it goes.
+// Everything QComboBox does with its current item and its line edit, the field does with its own
+// and the TextField, in the same order: what the keys do (Up, Down, Page Up and Page Down step
+// through the items, Alt+Down and F4 open the list, the rest goes to the text), what a pick from
+// the list does, what happens when the text is left as an item's, and when the popup's current
+// row follows the current item.
 #include "list_field.h"
 
 #include "text_field.h"
@@ -21,9 +25,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QScopedValueRollback>
+#include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -35,7 +39,7 @@ namespace shell {
 class ListFieldList : public QComboBox
 {
 public:
-    explicit ListFieldList(ListField *owner) : QComboBox(owner)
+    explicit ListFieldList(ListField *owner) : QComboBox(owner), m_owner(owner)
     {
         // As the builder makes the lists the screens use: what is typed is not added, nothing
         // is completed, the same text may be there twice.
@@ -43,6 +47,11 @@ public:
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         setDuplicatesEnabled(true);
+        // Its first items leave it without a current item, and whatever enables or disables the
+        // field leaves it as it is: disabled from the start, without being told so.
+        setPlaceholderText(QStringLiteral(" "));
+        setAttribute(Qt::WA_Disabled);
+        setAttribute(Qt::WA_ForceDisabled);
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
@@ -50,6 +59,27 @@ public:
     void styleOption(QStyleOptionComboBox *option) const { initStyleOption(option); }
     void press(QMouseEvent *event) { QComboBox::mousePressEvent(event); }
     void release(QMouseEvent *event) { QComboBox::mouseReleaseEvent(event); }
+
+    // However the popup is asked for: by the field, by a press on the arrow.
+    void showPopup() override
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.4's QComboBox first makes its own current item (none, here) the popup's current
+        // row; the field makes it its own as the popup is shown (see ListField::eventFilter),
+        // and nobody is told of the row in between.
+        m_owner->m_openedAt = view()->currentIndex().row();
+        m_owner->m_opening = true;
+        view()->selectionModel()->blockSignals(true);
+        QComboBox::showPopup();
+        view()->selectionModel()->blockSignals(false);
+        m_owner->m_opening = false;
+#else
+        QComboBox::showPopup();
+#endif
+    }
+
+private:
+    ListField *m_owner;
 };
 
 namespace {
@@ -88,29 +118,34 @@ ListField::ListField(QWidget *parent)
     connect(m_field, &TextField::cursorPositionChanged, this, [this] { updateMicroFocus(); });
     connect(m_field, &TextField::selectionChanged, this, [this] { updateMicroFocus(); });
 
-    connect(m_list, &QComboBox::activated, this, &ListField::picked);
+    // The popup's highlight as it goes; its picks and the arrow's release are the field's.
     connect(m_list, &QComboBox::highlighted, this, [this](int index) {
-        if (m_quiet) {
-            m_heldHighlight = index; // told after the text, where QComboBox tells it
-            return;
-        }
         emit highlighted(index);
         emit textHighlighted(itemText(index));
     });
+    QWidget *popup = m_list->view()->parentWidget();
+    disconnect(popup, nullptr, m_list, nullptr);
+    connect(popup, SIGNAL(itemSelected(QModelIndex)), this, SLOT(pickedInPopup(QModelIndex)));
+    connect(popup, SIGNAL(resetButton()), this, SLOT(releaseArrow()));
     // The popup belongs to the field, as an editable QComboBox's to it: a screen reader goes up
     // from the list to the field, and the field repaints as the popup comes and goes.
-    QWidget *popup = m_list->view()->parentWidget();
     popup->setParent(this, popup->windowFlags());
     popup->installEventFilter(this);
+    m_field->raise(); // after the popup among the children, as a QComboBox's line edit
     placeField();
 }
 
 ListField::~ListField()
 {
     // The popup goes with the combo box that made it.
-    QWidget *popup = m_list->view()->parentWidget();
-    popup->removeEventFilter(this);
-    popup->setParent(m_list, popup->windowFlags());
+    QWidget *list = popup();
+    list->removeEventFilter(this);
+    list->setParent(m_list, list->windowFlags());
+}
+
+QWidget *ListField::popup() const
+{
+    return m_list->view()->parentWidget();
 }
 
 // --- Items --------------------------------------------------------------------------------
@@ -122,21 +157,17 @@ void ListField::addItem(const QString &text)
 
 void ListField::addItems(const QStringList &texts)
 {
-    {
-        const QScopedValueRollback quiet(m_quiet, true);
-        m_list->addItems(texts);
-    }
-    followList();
+    const bool wasEmpty = count() == 0;
+    m_list->addItems(texts);
+    // The first items make the first one current, and its text the field's, as in QComboBox.
+    if (wasEmpty && count() > 0 && m_index == -1)
+        changeIndex(0);
 }
 
 void ListField::clear()
 {
     const bool hadItems = count() > 0;
-    {
-        const QScopedValueRollback quiet(m_quiet, true);
-        m_list->clear();
-    }
-    m_heldHighlight = -1; // the list has no items to highlight
+    m_list->model()->removeRows(0, count(), m_list->rootModelIndex());
     if (hadItems)
         changeIndex(-1); // as QComboBox does when its model has lost its last row
     tellValue(QString());
@@ -160,26 +191,6 @@ int ListField::findText(const QString &text, Qt::MatchFlags flags) const
 QAbstractItemView *ListField::view() const
 {
     return m_list->view();
-}
-
-// The first items make the first one current, and its text the field's, as in QComboBox.
-void ListField::followList()
-{
-    const int index = m_list->currentIndex();
-    const int held = std::exchange(m_heldHighlight, -1);
-    if (index == m_index)
-        return;
-    m_index = index;
-    const QString text = itemText(index);
-    if (m_field->text() != text)
-        m_field->setText(text);
-    if (held >= 0) {
-        emit highlighted(held);
-        emit textHighlighted(itemText(held));
-    }
-    update();
-    emit currentIndexChanged(index);
-    tellValue(text);
 }
 
 // --- Text and current item ----------------------------------------------------------------
@@ -217,31 +228,36 @@ void ListField::changeIndex(int index)
         m_field->setText(text);
     if (!changed)
         return;
-    m_list->setCurrentIndex(index); // the list's current item, highlighted as in QComboBox
+        // Qt 6.4's QComboBox makes its current item the popup's current row only as the popup opens
+        // (see eventFilter); Qt 6.8's does it as the current item changes, which highlights it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (view()->selectionBehavior() == QAbstractItemView::SelectRows)
+        how |= QItemSelectionModel::Rows;
+    syncPopup(how);
+#endif
     update();
     emit currentIndexChanged(index);
     tellValue(text);
 }
 
-void ListField::picked(int index)
+void ListField::syncPopup(QItemSelectionModel::SelectionFlags how)
 {
-    if (m_quiet)
-        return;
+    if (QItemSelectionModel *selection = view()->selectionModel())
+        selection->setCurrentIndex(m_list->model()->index(m_index, 0), how);
+}
+
+void ListField::pickedInPopup(const QModelIndex &item)
+{
+    const int index = item.isValid() ? item.row() : -1;
     if (index != m_index) {
-        // The list has made it its current item; the rest as QComboBox's pick does it.
-        m_index = index;
-        const QString text = itemText(index);
-        if (m_field->text() != text)
-            m_field->setText(text);
-        update();
-        emit currentIndexChanged(index);
-        tellValue(text);
+        changeIndex(index);
     } else {
         // Picking the current item again brings its text back.
         m_field->selectAll();
         m_field->setText(itemText(index));
     }
-    emitActivated(index);
+    emitActivated(m_index);
 }
 
 // A text left as an item's, exactly, makes that item the current one, as a pick would.
@@ -285,14 +301,34 @@ void ListField::hidePopup()
 
 bool ListField::popupVisible() const
 {
-    return m_list->view()->parentWidget()->isVisible();
+    return popup()->isVisible();
+}
+
+void ListField::releaseArrow()
+{
+    m_arrowDown = false;
+    update();
 }
 
 bool ListField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->view()->parentWidget()
-        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        update(); // open or closed, and the arrow let go
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (watched == popup() && event->type() == QEvent::Show && m_opening) {
+        // Qt 6.4's QComboBox makes its current item the popup's current and selected row as
+        // the popup opens: quietly when it already was, and highlighting it when it was not.
+        QItemSelectionModel *selection = view()->selectionModel();
+        if (m_index == m_openedAt) {
+            syncPopup(QItemSelectionModel::ClearAndSelect);
+            selection->blockSignals(false);
+        } else {
+            selection->blockSignals(false);
+            syncPopup(QItemSelectionModel::ClearAndSelect);
+        }
+        m_opening = false;
+    }
+#endif
+    if (watched == popup() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        update(); // open or closed
     return QWidget::eventFilter(watched, event);
 }
 
@@ -302,14 +338,17 @@ void ListField::initStyleOption(QStyleOptionComboBox *option) const
 {
     if (!option)
         return;
-    // The combo box knows whether its arrow is held down and its list open; the rest is the
-    // field's own.
+    // An editable combo box's, in the field's state.
     listOf(m_list)->styleOption(option);
-    const QStyle::State fromList = option->state & (QStyle::State_Sunken | QStyle::State_On);
     option->initFrom(this);
-    option->state |= fromList;
-    if (!(fromList & QStyle::State_Sunken))
+    if (m_arrowDown) {
+        option->activeSubControls = QStyle::SC_ComboBoxArrow;
+        option->state |= QStyle::State_Sunken;
+    } else {
         option->activeSubControls = m_hover;
+    }
+    if (popupVisible())
+        option->state |= QStyle::State_On;
     option->currentText = currentText();
 }
 
@@ -496,14 +535,22 @@ void ListField::keyReleaseEvent(QKeyEvent *event)
 // then takes the release as an editable QComboBox's does.
 void ListField::mousePressEvent(QMouseEvent *event)
 {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QStyle::SubControl hit = style()->hitTestComplexControl(
+        QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
+    if (event->button() == Qt::LeftButton && hit == QStyle::SC_ComboBoxArrow && !popupVisible()
+        && !QGuiApplication::styleHints()->setFocusOnTouchRelease()) {
+        m_arrowDown = true;
+        update();
+    }
     listOf(m_list)->press(event);
-    update();
 }
 
 void ListField::mouseReleaseEvent(QMouseEvent *event)
 {
+    releaseArrow();
     listOf(m_list)->release(event);
-    update();
 }
 
 void ListField::wheelEvent(QWheelEvent *event)
@@ -663,38 +710,10 @@ public:
     }
 };
 
-// The combo box behind a field and its line edit are no part of what a screen reader sees (the
-// field, its list and its own text are), and their interface is never valid, so that what they
-// would tell as the field uses them (an item's text put into the hidden line edit, the hidden
-// combo box's value) goes nowhere.
-class UnseenAccessible : public QAccessibleObject
-{
-public:
-    using QAccessibleObject::QAccessibleObject;
-    bool isValid() const override { return false; }
-    QAccessibleInterface *parent() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text) const override { return QString(); }
-    QAccessible::Role role() const override { return QAccessible::NoRole; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.invisible = true;
-        return s;
-    }
-};
-
 QAccessibleInterface *listFieldAccessible(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("shell::ListField"))
+    if (className == QLatin1String("shell::ListField") && object && object->isWidgetType())
         return new ListFieldAccessible(static_cast<ListField *>(object));
-    if (dynamic_cast<ListFieldList *>(object)
-        || (qobject_cast<QLineEdit *>(object) && dynamic_cast<ListFieldList *>(object->parent())))
-        return new UnseenAccessible(object);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // QComboBox does, and a text of any length typed or pasted into it costs what the field shows.
 #pragma once
 
+#include <QItemSelectionModel>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -102,6 +103,12 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
+private slots:
+    /** An item picked in the popup: the popup's own signal. */
+    void pickedInPopup(const QModelIndex &item);
+    /** The popup let the arrow go. */
+    void releaseArrow();
+
 private:
     friend class ListFieldList;
     friend class ListFieldAccessible;
@@ -110,20 +117,20 @@ private:
     void updateHover(const QPoint &pos);
     /** Makes index the current item as QComboBox::setCurrentIndex does. */
     void changeIndex(int index);
-    /** After the list changed its items: what QComboBox does when its model changes. */
-    void followList();
-    /** The list's own pick, from its popup. */
-    void picked(int index);
+    /** Makes the popup's current item the field's, as QComboBox does, and says so. */
+    void syncPopup(QItemSelectionModel::SelectionFlags how);
     void editingFinished();
     void emitActivated(int index);
     void tellValue(const QString &value);
     bool popupVisible() const;
+    QWidget *popup() const;
 
-    QComboBox *m_list; // the items and the popup; never shown itself
+    QComboBox *m_list; // the items and the popup; never shown, its own current item always none
     TextField *m_field;
     int m_index = -1;
-    bool m_quiet = false; // the list is being changed here: its own signals are not passed on
-    int m_heldHighlight = -1;
+    bool m_arrowDown = false;
+    bool m_opening = false; // between the popup's being asked for and its being shown
+    int m_openedAt = -1; // the popup's current row when it was asked for
     bool m_shown = false;
     QStyle::SubControl m_hover = QStyle::SC_None;
     QRect m_hoverRect;

@@ -81,6 +81,13 @@ struct Pair
     ListField *field;
     QPushButton *other;
 
+    // The focus leaves the list under test for the button, never for the other list.
+    void only(QWidget *box)
+    {
+        combo->setFocusPolicy(box == combo ? Qt::WheelFocus : Qt::NoFocus);
+        field->setFocusPolicy(box == field ? Qt::WheelFocus : Qt::NoFocus);
+    }
+
     explicit Pair(
         const QStringList &items = kColours, const QFont &font = listFont(), QSize size = {113, 21})
     {
@@ -325,6 +332,7 @@ QStringList runScript(Box *box, const QStringList &script)
 void comparePair(Pair &pair, const QStringList &script, bool focusFirst = true)
 {
     auto run = [&](auto *box) {
+        pair.only(box);
         pair.window.activateWindow();
         if (!QTest::qWaitForWindowActive(&pair.window))
             qWarning("the window did not become active");
@@ -348,9 +356,9 @@ void comparePair(Pair &pair, const QStringList &script, bool focusFirst = true)
 // A sample of every kind of text a list keeps as it is.
 QString mixedSample()
 {
-    QString sample = QString::fromUtf8(
-        "Red 4k7 café e\u0301 مرحبا שלום \u202Eoverride\u200B 😀👍🏽👨‍👩‍👧‍👦🏳️‍🌈 "
-        "漢字かな한국어 ");
+    QString sample = QString::fromUtf8("Red 4k7 café e\u0301 مرحبا שלום \u202Eoverride\u200B "
+                                       "😀👍🏽👨‍👩‍👧‍👦🏳️‍🌈 "
+                                       "漢字かな한국어 ");
     sample += QChar(0xD800);
     sample += QLatin1String(" 0123456789 ");
     return sample;
@@ -464,6 +472,9 @@ void recordEvent(QAccessibleEvent *event)
         break;
     case QAccessible::Focus:
         text = QStringLiteral("focus");
+        break;
+    case QAccessible::StateChanged:
+        text = QStringLiteral("state");
         break;
     default:
         return;
@@ -757,6 +768,7 @@ private slots:
             pair.window.activateWindow();
             if (!QTest::qWaitForWindowActive(&pair.window))
                 qWarning("the window did not become active");
+            pair.only(box);
             pair.other->setFocus();
             runScript(box, script);
             QStringList tree = accessibleTree(box);
@@ -784,8 +796,8 @@ private slots:
             << QStringList{"ab", "<Backspace>", "<Down>", "<Down>", "x", "<Up>"};
         QTest::newRow("popup and pick")
             << QStringList{"<F4>", "<Down>", "<Return>", "<F4>", "<Escape>"};
-        QTest::newRow("calls") << QStringList{
-            "{set Violet}", "{index 3}", "{clearText}", "{current xyz}", "{clearItems}"};
+        QTest::newRow("calls") << QStringList{"{set Violet}", "{index 3}", "{clearText}",
+            "{current xyz}", "{disable}", "{clearItems}"};
     }
 
     void accessibilityEvents()
@@ -802,6 +814,7 @@ private slots:
             pair.window.activateWindow();
             if (!QTest::qWaitForWindowActive(&pair.window))
                 qWarning("the window did not become active");
+            pair.only(box);
             QAccessible::queryAccessibleInterface(box);
             g_list = box;
             g_edit = box->lineEdit();
@@ -818,7 +831,12 @@ private slots:
         const QStringList expected = run(pair.combo);
         const QStringList actual = run(pair.field);
         QAccessible::installUpdateHandler(previous);
-        QCOMPARE(actual, expected);
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+            QVERIFY2(actual[i] == expected[i],
+                qPrintable(
+                    QStringLiteral("\n   field: %1\n   combo: %2").arg(actual[i], expected[i])));
+        }
+        QCOMPARE(actual.size(), expected.size());
     }
 
     // Sixteen million units of every script pasted in: each event lays out no more than a bound
