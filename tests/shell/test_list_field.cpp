@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
@@ -224,8 +225,14 @@ QString stateOf(Box *box, const QStringList &signalsSeen)
         QDebug(&answer) << box->inputMethodQuery(query);
         im << answer;
     }
+    // A context menu open, with what it offers.
+    QString menu;
+    if (auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        for (QAction *action : open->actions())
+            menu += action->text() + (action->isEnabled() ? u'+' : u'-') + u' ';
+    }
     return QStringLiteral("text=[%1] index=%2 cursor=%3 selection=%4+%5 undo=%6 popup=%7 row=%8 "
-                          "focus=%9 im=%10 | %11")
+                          "focus=%9 menu=[%12] im=%10 | %11")
         .arg(box->currentText())
         .arg(box->currentIndex())
         .arg(edit->cursorPosition())
@@ -234,14 +241,14 @@ QString stateOf(Box *box, const QStringList &signalsSeen)
         .arg(edit->isUndoAvailable())
         .arg(view->isVisible())
         .arg(view->currentIndex().row())
-        .arg(focusName, im.join(QLatin1Char(' ')), signalsSeen.join(QLatin1Char(' ')));
+        .arg(focusName, im.join(QLatin1Char(' ')), signalsSeen.join(QLatin1Char(' ')), menu);
 }
 
 // A script for a list: "<S-C-Left>" is a key with Shift and Ctrl; "click:arrow", "click:frame",
-// "click:text X", "click:item N" (in the open popup) and "click:other" (on the button) are the
-// mouse's; "{set TEXT}" (setEditText), "{current TEXT}"
+// "click:text X", "click:right X" (in the text), "click:item N" (in the open popup) and
+// "click:other" (on the button) are the mouse's; "{set TEXT}" (setEditText), "{current TEXT}"
 // (setCurrentText), "{index N}", "{clearText}", "{items A B ...}" (addItems), "{clearItems}",
-// "{show}", "{hide}", "{focus tab}", "{focus mouse}", "{blur}", "{disable}", "{deactivate}" and
+// "{show}", "{hide}", "{focus tab}", "{focus mouse}", "{blur}", "{disable}", "{rtl}", "{deactivate}" and
 // "{move:arrow}" call the API or set the scene; anything else is typed. Each step's state is
 // recorded with the signals it brought.
 QWidget *g_elsewhere = nullptr; // made and ended by the test case
@@ -280,6 +287,9 @@ QStringList runScript(Box *box, const QStringList &script)
             click(box, QPoint(1, box->height() / 2));
         } else if (verb == u"click:text") {
             click(box->lineEdit(), QPoint(rest.toInt(), box->lineEdit()->height() / 2));
+        } else if (verb == u"click:right") {
+            click(box->lineEdit(), QPoint(rest.toInt(), box->lineEdit()->height() / 2),
+                Qt::RightButton);
         } else if (verb == u"click:item") {
             QAbstractItemView *view = box->view();
             const QRect item = view->visualRect(view->model()->index(rest.toInt(), 0));
@@ -311,6 +321,8 @@ QStringList runScript(Box *box, const QStringList &script)
             other->setFocus(Qt::TabFocusReason);
         } else if (step == u"{disable}") {
             box->setEnabled(false);
+        } else if (step == u"{rtl}") {
+            box->setLayoutDirection(Qt::RightToLeft);
         } else if (step == u"{deactivate}") {
             g_elsewhere->show();
             g_elsewhere->activateWindow();
@@ -580,6 +592,8 @@ private slots:
         row("popup at the current item", {"{index 9}", "{focus mouse}", "<F4>"});
         row("popup from the arrow", {"click:arrow"});
         row("after a pick", {"{focus mouse}", "<F4>", "<Down>", "<Return>"});
+        row("right to left layout", {"{rtl}", "{focus mouse}", "Red"});
+        row("right to left layout, popup", {"{rtl}", "{focus mouse}", "<F4>", "<Down>"});
     }
 
     void looksAsQComboBox()
@@ -665,6 +679,11 @@ private slots:
             {"ab", "click:arrow", "click:other", "click:arrow", "click:text 20", "c"});
         row("the arrow opens and closes",
             {"click:arrow", "click:arrow", "click:arrow", "<Escape>"});
+        row("the text's context menu",
+            {"Red", "<S-Left>", "click:right 10", "<Escape>", "{clearText}", "click:right 5",
+                "<Escape>", "<Down>"});
+        row("right to left",
+            {"{rtl}", "Red", "click:text 10", "<Down>", "click:arrow", "<Return>"});
     }
 
     void drivenAsQComboBox()
