@@ -228,9 +228,9 @@ void ListField::changeIndex(int index)
         m_field->setText(text);
     if (!changed)
         return;
-        // Qt 6.4's QComboBox makes its current item the popup's current row only as the popup opens
-        // (see eventFilter); Qt 6.8's does it as the current item changes, which highlights it.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8's QComboBox makes its current item the popup's current row as it changes, which
+    // highlights it; Qt 6.4's does it only as the popup opens (see eventFilter).
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
     if (view()->selectionBehavior() == QAbstractItemView::SelectRows)
         how |= QItemSelectionModel::Rows;

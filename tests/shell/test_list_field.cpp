@@ -555,6 +555,19 @@ private slots:
             QCOMPARE(pair.field->findText(text, Qt::MatchFixedString),
                 pair.combo->findText(text, Qt::MatchFixedString));
         }
+        // Measured before it has items, a list measures them again when first shown.
+        QWidget hidden;
+        auto *combo = new QComboBox(&hidden);
+        auto *field = new ListField(&hidden);
+        combo->setEditable(true);
+        colour(combo, font);
+        colour(field, font);
+        QCOMPARE(field->sizeHint(), combo->sizeHint());
+        combo->addItems(items);
+        field->addItems(items);
+        QCOMPARE(field->sizeHint(), combo->sizeHint()); // as measured before
+        hidden.show();
+        QCOMPARE(field->sizeHint(), combo->sizeHint());
         // A screen's list: its text is its USER property, as a QComboBox's.
         QCOMPARE(QString::fromLatin1(pair.field->metaObject()->userProperty().name()),
             QString::fromLatin1(pair.combo->metaObject()->userProperty().name()));
