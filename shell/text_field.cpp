@@ -214,6 +214,13 @@ void TextField::setReadOnly(bool readOnly)
     QAccessible::updateAccessibility(&event);
 }
 
+void TextField::setFrame(bool frame)
+{
+    m_frame = frame;
+    update();
+    updateGeometry();
+}
+
 int TextField::windowMargin() const
 {
     return std::max(kMinMargin, lineWidth());
@@ -247,7 +254,7 @@ void TextField::finish(const Before &before, bool edited)
         QAccessible::updateAccessibility(&event);
     }
     emitCursorChange();
-    updateMicroFocus();
+    updateInputMethod();
     update();
 }
 
@@ -1072,7 +1079,8 @@ void TextField::initStyleOption(QStyleOptionFrame *option) const
         return;
     option->initFrom(this);
     option->rect = contentsRect();
-    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->lineWidth =
+        m_frame ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this) : 0;
     option->midLineWidth = 0;
     option->state |= QStyle::State_Sunken;
     if (m_readOnly)
@@ -1119,6 +1127,17 @@ void TextField::paintEvent(QPaintEvent *)
         m_layout.drawCursor(&painter, topLeft, cursorLayoutIndex(),
             style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
     }
+}
+
+// Tells the input method that what it may ask has changed. A field that is the edit part of
+// another widget (its focus proxy, which holds the focus for it and answers for it, as a combo
+// box does for its line edit) is asked through that widget, so it is told through it too.
+void TextField::updateInputMethod()
+{
+    updateMicroFocus();
+    const QWidget *proxy = focusProxy();
+    if (proxy && proxy == QGuiApplication::focusObject())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
 }
 
 // --- Caret blinking -----------------------------------------------------------------------
@@ -1297,8 +1316,7 @@ void TextField::keyPressEvent(QKeyEvent *event)
     } else if (event == QKeySequence::Delete) {
         if (!m_readOnly)
             del();
-    } else if (event == QKeySequence::DeleteEndOfWord
-        || event == QKeySequence::DeleteStartOfWord) {
+    } else if (event == QKeySequence::DeleteEndOfWord || event == QKeySequence::DeleteStartOfWord) {
         // Qt 6.4's QLineEdit extends whatever is selected from the caret to the word's edge and
         // deletes that (so that a selection made backwards loses the word before it too); Qt
         // 6.8's deletes a selection alone and reaches for the word's edge only without one.
@@ -1573,10 +1591,10 @@ void TextField::focusInEvent(QFocusEvent *event)
         if (!hasSelectedText())
             selectAll();
         else
-            updateMicroFocus();
+            updateInputMethod();
     } else if (reason == Qt::MouseFocusReason) {
         m_clickCausedFocus = true;
-        updateMicroFocus();
+        updateInputMethod();
     }
     QStyleOptionFrame option;
     initStyleOption(&option);

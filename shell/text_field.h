@@ -39,6 +39,7 @@ class TextField : public QWidget
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(bool frame READ hasFrame WRITE setFrame)
     Q_PROPERTY(bool hasSelectedText READ hasSelectedText)
     Q_PROPERTY(QString selectedText READ selectedText)
     Q_PROPERTY(bool undoAvailable READ isUndoAvailable)
@@ -59,6 +60,10 @@ public:
 
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+
+    /** Whether the field draws its frame (on by default); off inside another widget's frame. */
+    bool hasFrame() const { return m_frame; }
+    void setFrame(bool frame);
 
     int cursorPosition() const { return m_cursor; }
     void setCursorPosition(int position);
@@ -184,6 +189,7 @@ private:
     bool isAcceptableInput(const QKeyEvent *event) const;
     void startBlinking();
     void setCursorVisible(bool visible);
+    void updateInputMethod();
 
     // Layout window.
     void ensureLayout();
@@ -222,6 +228,7 @@ private:
     int m_lastCursor = 0;
     Qt::Alignment m_alignment = Qt::AlignLeading | Qt::AlignVCenter;
     bool m_readOnly = false;
+    bool m_frame = true;
     bool m_textChanged = false;
     bool m_modifiedSinceFinished = false;
     Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;

@@ -492,6 +492,7 @@ private slots:
         QTest::addColumn<int>("selLength");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("windowActive");
+        QTest::addColumn<bool>("frame");
 
         const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
         const int centred = int(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -502,41 +503,46 @@ private slots:
         const QString emoji = QString::fromUtf8("ok 😀 👍🏽 👨‍👩‍👧");
         const QString scripts = QString::fromUtf8("e\u0301a\u0308 漢字 \u200Bx\u202Ey");
         // clang-format off
-        QTest::newRow("empty")                  << QString() << left << false << -1 << 0 << 0 << false << true;
-        QTest::newRow("empty, focused")         << QString() << left << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("short text")             << shortText << left << false << -1 << 0 << 0 << false << true;
-        QTest::newRow("caret at the start")     << shortText << left << true << 0 << 0 << 0 << false << true;
-        QTest::newRow("caret in the middle")    << shortText << left << true << 3 << 0 << 0 << false << true;
-        QTest::newRow("caret at the end")       << shortText << left << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("selection")              << shortText << left << true << -1 << 1 << 4 << false << true;
-        QTest::newRow("selection backwards")    << shortText << left << true << -1 << 5 << -3 << false << true;
-        QTest::newRow("selection, inactive")    << shortText << left << true << -1 << 1 << 4 << false << false;
-        QTest::newRow("centred")                << shortText << centred << false << -1 << 0 << 0 << false << true;
-        QTest::newRow("centred, focused")       << shortText << centred << true << 2 << 0 << 0 << false << true;
-        QTest::newRow("read-only")              << shortText << left << true << 2 << 0 << 0 << true << true;
-        QTest::newRow("read-only, selection")   << shortText << left << true << -1 << 0 << 3 << true << true;
-        QTest::newRow("long, at its end")       << longText << left << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("long, unfocused")        << longText << left << false << -1 << 0 << 0 << false << true;
-        QTest::newRow("long, centred")          << longText << centred << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("long, selection")        << longText << left << true << -1 << 30 << 12 << false << true;
-        QTest::newRow("right to left")          << hebrew << left << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("right to left, caret")   << hebrew << left << true << 2 << 0 << 0 << false << true;
-        QTest::newRow("right to left, centred") << hebrew << centred << false << -1 << 0 << 0 << false << true;
-        QTest::newRow("mixed directions")       << mixed << left << true << 8 << 0 << 0 << false << true;
-        QTest::newRow("mixed, selection")       << mixed << left << true << -1 << 3 << 8 << false << true;
-        QTest::newRow("emoji")                  << emoji << left << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("emoji, selection")       << emoji << left << true << -1 << 3 << 5 << false << true;
-        QTest::newRow("marks, CJK, controls")   << scripts << left << true << 4 << 0 << 0 << false << true;
+        QTest::newRow("empty")                  << QString() << left << false << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("empty, focused")         << QString() << left << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("short text")             << shortText << left << false << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("caret at the start")     << shortText << left << true << 0 << 0 << 0 << false << true << true;
+        QTest::newRow("caret in the middle")    << shortText << left << true << 3 << 0 << 0 << false << true << true;
+        QTest::newRow("caret at the end")       << shortText << left << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("selection")              << shortText << left << true << -1 << 1 << 4 << false << true << true;
+        QTest::newRow("selection backwards")    << shortText << left << true << -1 << 5 << -3 << false << true << true;
+        QTest::newRow("selection, inactive")    << shortText << left << true << -1 << 1 << 4 << false << false << true;
+        QTest::newRow("centred")                << shortText << centred << false << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("centred, focused")       << shortText << centred << true << 2 << 0 << 0 << false << true << true;
+        QTest::newRow("read-only")              << shortText << left << true << 2 << 0 << 0 << true << true << true;
+        QTest::newRow("read-only, selection")   << shortText << left << true << -1 << 0 << 3 << true << true << true;
+        QTest::newRow("long, at its end")       << longText << left << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("long, unfocused")        << longText << left << false << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("long, centred")          << longText << centred << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("long, selection")        << longText << left << true << -1 << 30 << 12 << false << true << true;
+        QTest::newRow("right to left")          << hebrew << left << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("right to left, caret")   << hebrew << left << true << 2 << 0 << 0 << false << true << true;
+        QTest::newRow("right to left, centred") << hebrew << centred << false << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("mixed directions")       << mixed << left << true << 8 << 0 << 0 << false << true << true;
+        QTest::newRow("mixed, selection")       << mixed << left << true << -1 << 3 << 8 << false << true << true;
+        QTest::newRow("emoji")                  << emoji << left << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("emoji, selection")       << emoji << left << true << -1 << 3 << 5 << false << true << true;
+        QTest::newRow("marks, CJK, controls")   << scripts << left << true << 4 << 0 << 0 << false << true << true;
+        // Without a frame, as the edit part of a drop-down list.
+        QTest::newRow("frameless")              << shortText << left << false << -1 << 0 << 0 << false << true << false;
+        QTest::newRow("frameless, caret")       << shortText << left << true << 3 << 0 << 0 << false << true << false;
+        QTest::newRow("frameless, selection")   << shortText << left << true << -1 << 1 << 4 << false << true << false;
+        QTest::newRow("frameless, long")        << longText << left << true << -1 << 0 << 0 << false << true << false;
         // Longer than kWholeTextLimit: laid out in a window around the caret.
         QString words;
         while (words.size() < 3 * TextField::kWholeTextLimit)
             words += QStringLiteral("resistor %1 ohms, ").arg(words.size());
-        QTest::newRow("windowed, at its end")     << words << left << true << -1 << 0 << 0 << false << true;
-        QTest::newRow("windowed, at its start")   << words << left << true << 0 << 0 << 0 << false << true;
-        QTest::newRow("windowed, in the middle")  << words << left << true << 6001 << 0 << 0 << false << true;
-        QTest::newRow("windowed, selection")      << words << left << true << -1 << 7000 << -9 << false << true;
-        QTest::newRow("windowed, centred")        << words << centred << true << 9000 << 0 << 0 << false << true;
-        QTest::newRow("windowed, unfocused")      << words << left << false << 100 << 0 << 0 << false << true;
+        QTest::newRow("windowed, at its end")     << words << left << true << -1 << 0 << 0 << false << true << true;
+        QTest::newRow("windowed, at its start")   << words << left << true << 0 << 0 << 0 << false << true << true;
+        QTest::newRow("windowed, in the middle")  << words << left << true << 6001 << 0 << 0 << false << true << true;
+        QTest::newRow("windowed, selection")      << words << left << true << -1 << 7000 << -9 << false << true << true;
+        QTest::newRow("windowed, centred")        << words << centred << true << 9000 << 0 << 0 << false << true << true;
+        QTest::newRow("windowed, unfocused")      << words << left << false << 100 << 0 << 0 << false << true << true;
         // clang-format on
     }
 
@@ -550,6 +556,7 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(bool, readOnly);
         QFETCH(bool, windowActive);
+        QFETCH(bool, frame);
 
         Pair pair;
         if (text.size() > TextField::kWholeTextLimit) {
@@ -571,6 +578,7 @@ private slots:
                 focus->clearFocus();
             w->setAlignment(Qt::Alignment(alignment));
             w->setReadOnly(readOnly);
+            w->setFrame(frame);
             w->setText(text);
             if (cursor >= 0)
                 w->setCursorPosition(cursor);
@@ -946,6 +954,10 @@ private slots:
         QCOMPARE(field.sizeHint(), line.sizeHint());
         QCOMPARE(field.minimumSizeHint(), line.minimumSizeHint());
         QCOMPARE(field.sizePolicy(), line.sizePolicy());
+        line.setFrame(false);
+        field.setFrame(false);
+        QCOMPARE(field.sizeHint(), line.sizeHint());
+        QCOMPARE(field.minimumSizeHint(), line.minimumSizeHint());
     }
 
     // The caret blinks at half the desktop's flash time, is shown again by every key, and
@@ -1387,8 +1399,7 @@ private slots:
         if (qEnvironmentVariableIsSet("OHM_ACCESSIBILITY_BRIDGE"))
             QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         if (!QAccessible::isActive())
-            QSKIP(
-                "No accessibility bridge on this platform; test_text_field_accessibility runs it");
+            QSKIP("No accessibility bridge on this platform; test_text_field_x11 runs it");
         Pair pair;
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         const auto previous = QAccessible::installUpdateHandler(recordEvent);

@@ -1,20 +1,23 @@
 #!/bin/sh
-# Runs the text field's tests of what only a real display has: the screen-reader events, which
+# Runs the edit fields' tests of what only a real display has: the screen-reader events, which
 # Qt sends only through a bridge to the accessibility bus, and the X11 selection. On a headless X
 # display of its own, in a D-Bus session of its own with the accessibility bus and Qt's bridge to
 # it on; offscreen there is neither, and those tests are skipped there.
-#   text_field_x11.sh TEST_PROGRAM
+#   text_field_x11.sh TEST_PROGRAM [TEST_FUNCTION...]
+# The functions default to the text field's, accessibilityEvents and primarySelection.
 # Stops every process it started.
 set -eu
 
-if [ "$#" -ne 1 ]; then
-  echo "usage: $0 TEST_PROGRAM" >&2
+if [ "$#" -lt 1 ]; then
+  echo "usage: $0 TEST_PROGRAM [TEST_FUNCTION...]" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/../support/xvfb.sh"
 program=$1
+shift
+[ "$#" -gt 0 ] || set -- accessibilityEvents primarySelection
 
 if [ -z "${OHM_TEXT_FIELD_INSIDE:-}" ]; then
   # Outside: a display of our own, then this script again inside a fresh D-Bus session.
@@ -30,7 +33,7 @@ if [ -z "${OHM_TEXT_FIELD_INSIDE:-}" ]; then
   mkdir -m 700 "$work/runtime"
   status=0
   DISPLAY=$DISPLAY XDG_RUNTIME_DIR="$work/runtime" OHM_TEXT_FIELD_INSIDE=1 \
-    OHM_TEXT_FIELD_WORK="$work" timeout -k 5 90 dbus-run-session -- "$0" "$program" || status=$?
+    OHM_TEXT_FIELD_WORK="$work" timeout -k 5 90 dbus-run-session -- "$0" "$program" "$@" || status=$?
   if [ "$status" -ne 0 ] && [ -s "$work/bus.log" ]; then
     echo "--- bus.log" >&2
     cat "$work/bus.log" >&2
@@ -57,4 +60,4 @@ asan_on_x11
 # The bridge is on whether or not a screen reader runs; the tests wait until it is, and fail
 # rather than skip when it never is.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 OHM_ACCESSIBILITY_BRIDGE=1 \
-  "$program" -platform xcb accessibilityEvents primarySelection
+  "$program" -platform xcb "$@"
