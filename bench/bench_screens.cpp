@@ -1,6 +1,7 @@
 // Building and showing each screen, one navigation step, and each Calculate from the click to
 // the repainted result, offscreen; and the first picture a process draws.
 #include "all_screens.h"
+#include "list_field.h"
 #include "navigation.h"
 #include "screen.h"
 #include "screen_registry.h"
@@ -9,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
@@ -129,7 +129,7 @@ void BM_calculate(benchmark::State &state, const Calculation &c)
     shell::Screen &screen = registry.get(c.screen);
     screen.present(nullptr);
     for (const auto &[name, text] : c.inputs) {
-        if (auto *list = qobject_cast<QComboBox *>(screen.control<QWidget>(name)))
+        if (auto *list = qobject_cast<shell::ListField *>(screen.control<QWidget>(name)))
             list->setEditText(QString::fromLatin1(text));
         else
             screen.control<shell::TextField>(name)->setText(QString::fromLatin1(text));

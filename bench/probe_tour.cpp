@@ -7,11 +7,11 @@
 #include "startup.h"
 #include "text_field.h"
 
+#include "list_field.h"
 #include "memory_probe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 
 #include <cstdlib>
 #include <initializer_list>
@@ -45,7 +45,7 @@ void fill(std::initializer_list<std::pair<const char *, const char *>> entries)
 {
     for (const auto &[name, text] : entries) {
         QWidget *control = shown().control<QWidget>(name);
-        if (auto *list = qobject_cast<QComboBox *>(control))
+        if (auto *list = qobject_cast<shell::ListField *>(control))
             list->setCurrentText(QString::fromLatin1(text));
         else
             static_cast<shell::TextField *>(control)->setText(QString::fromLatin1(text));

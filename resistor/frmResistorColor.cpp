@@ -8,9 +8,9 @@
 #include "runtime.h"
 
 frmResistorColor::frmResistorColor(shell::ScreenRegistry &registry)
-    : Screen(layout, registry), cboColor1(control<QComboBox>("cboColor1")),
-      cboColor2(control<QComboBox>("cboColor2")), cboColor3(control<QComboBox>("cboColor3")),
-      cboColor4(control<QComboBox>("cboColor4")), txtMessage(control<shell::TextField>("txtMessage")),
+    : Screen(layout, registry), cboColor1(control<shell::ListField>("cboColor1")),
+      cboColor2(control<shell::ListField>("cboColor2")), cboColor3(control<shell::ListField>("cboColor3")),
+      cboColor4(control<shell::ListField>("cboColor4")), txtMessage(control<shell::TextField>("txtMessage")),
       txtResistor(control<shell::TextField>("txtResistor")),
       txtTolerance(control<shell::TextField>("txtTolerance")),
       imgResistor1(control<shell::Shape>("imgResistor1")),

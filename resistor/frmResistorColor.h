@@ -2,10 +2,10 @@
 #pragma once
 
 #include "controls.h"
+#include "list_field.h"
 #include "screen.h"
 #include "text_field.h"
 
-#include <QComboBox>
 #include <QString>
 
 class frmResistorColor : public shell::Screen
@@ -18,7 +18,7 @@ public:
     void cmdMainMenu_Click();
     void cmdResistorMenu_Click();
 
-    QComboBox *const cboColor1, *const cboColor2, *const cboColor3, *const cboColor4;
+    shell::ListField *const cboColor1, *const cboColor2, *const cboColor3, *const cboColor4;
     shell::TextField *const txtMessage, *const txtResistor, *const txtTolerance;
     shell::Shape *const imgResistor1, *const imgResistor2, *const imgResistor3, *const imgResistor4;
 

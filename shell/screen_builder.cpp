@@ -2,16 +2,14 @@
 #include "screen_builder.h"
 
 #include "controls.h"
+#include "list_field.h"
 #include "text_field.h"
 
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace shell {
@@ -74,21 +72,17 @@ QWidget *makeTextBox(const ControlSpec &c, QWidget *parent)
 
 QWidget *makeComboBox(const ControlSpec &c, QWidget *parent)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setEditable(true);
-    // The text is exactly what the user typed or picked: no completion, no case correction,
-    // and Enter adds no item.
-    combo->setCompleter(nullptr);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setDuplicatesEnabled(true);
+    // An editable list whose text is exactly what the user typed or picked: no completion, no
+    // case correction, Enter adds no item, and no length limit; whatever its length, the list's
+    // edit part lays out only what it shows.
+    auto *list = new ListField(parent);
     for (std::string_view item : c.list)
-        combo->addItem(text(item));
-    combo->setCurrentIndex(-1);
-    combo->clearEditText();
-    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    setColors(combo, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
+        list->addItem(text(item));
+    list->setCurrentIndex(-1);
+    list->clearEditText();
+    setColors(list, QPalette::Base, c.backColor, syscolor::WindowBackground, QPalette::Text,
         c.foreColor, syscolor::WindowText);
-    return combo;
+    return list;
 }
 
 QWidget *makeOptionButton(const ControlSpec &c, QWidget *parent)
@@ -179,9 +173,9 @@ void nameForScreenReaders(const ControlSpec &c, QWidget *w, std::span<const Cont
     // holds no access key.
     if (c.kind == Kind::Group)
         static_cast<QGroupBox *>(w)->setTitle(QString(name).replace(u'&', QStringLiteral("&&")));
-    if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        combo->setAccessibleDescription(name);
-        combo->lineEdit()->setAccessibleName(name);
+    if (auto *list = qobject_cast<ListField *>(w)) {
+        list->setAccessibleDescription(name);
+        list->lineEdit()->setAccessibleName(name);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "announcement.h"
 #include "desktop_input.h"
+#include "list_field.h"
 #include "pictures.h"
 #include "platform.h"
 #include "screen.h"
@@ -29,8 +30,10 @@ void init()
     // its notice is a notification (announcement.h).
     QAccessible::installFactory(screenAsWindow);
     QAccessible::installFactory(noticeAsNotification);
-    // A box is read as a line edit is: its text, caret and selection, however long the text.
+    // A box is read as a line edit is, a list as an editable combo box: text, caret and
+    // selection, however long the text.
     QAccessible::installFactory(textFieldAccessible);
+    QAccessible::installFactory(listFieldAccessible);
     // Hiding one screen before showing the next must never end the program; only Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Ohmworks"));

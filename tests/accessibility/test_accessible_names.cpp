@@ -2,13 +2,13 @@
 // buttons and options by their caption without the "&", text boxes and lists by the caption
 // that prompts them, result boxes by their unit label or tooltip, tooltips as descriptions.
 #include "all_screens.h"
+#include "list_field.h"
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
 #include "text_field.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QtTest>
 
 using namespace shell;
@@ -428,7 +428,7 @@ private slots:
     void aListKeepsItsPromptAsDescriptionWhateverItShows()
     {
         Screen &screen = shownScreen("frmResistorColor");
-        auto *list = screen.control<QComboBox>("cboColor1");
+        auto *list = screen.control<shell::ListField>("cboColor1");
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         QTest::keyClicks(list, QStringLiteral("Brown"));
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Brown"));
@@ -492,7 +492,7 @@ private slots:
         const char *picks[] = {"Brown", "Black", "Orange", "Gold"};
         for (int band = 1; band <= 4; ++band) {
             const std::string list = "cboColor" + std::to_string(band);
-            QTest::keyClicks(colour.control<QComboBox>(list), QString::fromLatin1(picks[band - 1]));
+            QTest::keyClicks(colour.control<shell::ListField>(list), QString::fromLatin1(picks[band - 1]));
         }
         QTest::mouseClick(colour.control<QAbstractButton>("cmdCalculate"), Qt::LeftButton);
         QCOMPARE(

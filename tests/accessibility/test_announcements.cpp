@@ -6,13 +6,13 @@
 // by orca_walk.
 #include "all_screens.h"
 #include "announcement.h"
+#include "list_field.h"
 #include "screen.h"
 #include "screen_session.h"
 #include "startup.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
 #include <QtTest>
 
@@ -49,7 +49,7 @@ void perform(const ScreenSession &session, const QString &step)
     if (what == QLatin1String("type")) {
         session.type(control, rest.section(QLatin1Char('='), 1));
     } else if (what == QLatin1String("list")) {
-        QTest::keyClicks(session.get<QComboBox>(control), rest.section(QLatin1Char('='), 1));
+        QTest::keyClicks(session.get<shell::ListField>(control), rest.section(QLatin1Char('='), 1));
     } else if (what == QLatin1String("click")) {
         session.click(control);
     } else if (what == QLatin1String("key")) {

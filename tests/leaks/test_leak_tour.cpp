@@ -4,6 +4,7 @@
 // leak checker looks at what is left when the process ends; in every build the tour checks that
 // each stop showed what a user expects, so a leak-free run is also a working one.
 #include "all_screens.h"
+#include "list_field.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
@@ -12,7 +13,6 @@
 #include "text_field.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -127,7 +127,7 @@ private:
     }
 
     // Picks the item from the list's drop-down by mouse.
-    static bool pick(QComboBox *list, const QString &item)
+    static bool pick(shell::ListField *list, const QString &item)
     {
         QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
         QTest::keyClick(list, Qt::Key_F4);
@@ -180,7 +180,7 @@ private slots:
             if (stop.pick)
                 QTest::mouseClick(screen->control<QAbstractButton>(stop.pick), Qt::LeftButton);
             for (const auto &[name, text] : stop.typed) {
-                if (auto *list = qobject_cast<QComboBox *>(screen->control<QWidget>(name)))
+                if (auto *list = qobject_cast<shell::ListField *>(screen->control<QWidget>(name)))
                     QVERIFY2(pick(list, text), name);
                 else
                     type(screen->control<shell::TextField>(name), text);

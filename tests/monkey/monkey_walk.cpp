@@ -5,6 +5,7 @@
 #include "all_screens.h"
 #include "color_tables.h"
 #include "controls.h"
+#include "list_field.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_registry.h"
@@ -14,7 +15,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -558,7 +558,7 @@ void Walker::pickInList()
     const auto combos = visibleControls(shell::Kind::ComboBox);
     if (combos.empty())
         return clickTextBox();
-    auto *combo = static_cast<QComboBox *>(pick(combos));
+    auto *combo = static_cast<shell::ListField *>(pick(combos));
     QAbstractItemView *view = combo->view();
     const int count = combo->count();
     const int item = int(below(std::uint64_t(count) + 2)) - 1; // -1: shut it with Esc
@@ -615,10 +615,10 @@ void Walker::pickInList()
 // A list left open by a click on its arrow: pick in it by keys, shut it, or click elsewhere.
 void Walker::answerOpenList()
 {
-    QComboBox *combo = nullptr;
+    shell::ListField *combo = nullptr;
     for (QWidget *w : visibleControls(shell::Kind::ComboBox)) {
-        if (static_cast<QComboBox *>(w)->view()->isVisible())
-            combo = static_cast<QComboBox *>(w);
+        if (static_cast<shell::ListField *>(w)->view()->isVisible())
+            combo = static_cast<shell::ListField *>(w);
     }
     if (!combo) {
         note(QStringLiteral("Esc on the pop-up %1").arg(nameOf(QApplication::activePopupWidget())));
@@ -705,11 +705,9 @@ void Walker::typeFromCorpus()
 
 void Walker::pasteFromCorpus()
 {
-    // One paste in twenty into a box is a long text, megabytes of it, added to what the box
-    // holds or replacing it: a box lays out only what it shows, however long its text grows.
-    // A list's edit part is still Qt's line edit, which lays out its whole text at every key.
-    const bool longText =
-        oneIn(20) && qobject_cast<shell::TextField *>(QApplication::focusWidget());
+    // One paste in twenty is a long text, megabytes of it, added to what the box or list holds
+    // or replacing it: they lay out only what they show, however long their text grows.
+    const bool longText = oneIn(20);
     const QString &text = longText ? pick(m_corpus.pasted) : pick(m_corpus.typed);
     const bool replace = oneIn(2);
     note(QStringLiteral("%1paste %2 into %3")
@@ -900,7 +898,7 @@ QString Walker::check()
                 break;
             QStringList lists;
             for (const char *name : {"cboColor1", "cboColor2", "cboColor3", "cboColor4"})
-                lists << b->screen->control<QComboBox>(name)->currentText();
+                lists << b->screen->control<shell::ListField>(name)->currentText();
             fine = text == lists.join(QStringLiteral(" , "));
             break;
         }

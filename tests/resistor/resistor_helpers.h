@@ -4,12 +4,12 @@
 
 #include "frmResistorColor.h"
 #include "frmResistorValue.h"
+#include "list_field.h"
 #include "navigation.h"
 #include "screen_session.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLabel>
 #include <QtTest>
 

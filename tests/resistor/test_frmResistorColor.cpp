@@ -17,14 +17,14 @@ private:
     std::unique_ptr<ScreenSession> session;
     frmResistorColor *screen = nullptr;
 
-    QComboBox *list(int band) const
+    shell::ListField *list(int band) const
     {
-        return screen->control<QComboBox>("cboColor" + std::to_string(band));
+        return screen->control<shell::ListField>("cboColor" + std::to_string(band));
     }
     QString field(const char *name) const { return screen->control<shell::TextField>(name)->text(); }
 
     // Picks the item from the list's drop-down, by mouse, as a user does.
-    void pick(QComboBox *combo, const QString &item)
+    void pick(shell::ListField *combo, const QString &item)
     {
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QTest::keyClick(combo, Qt::Key_F4);
@@ -40,7 +40,7 @@ private:
     }
 
     // Types the text into the list and presses Enter there, which must add no item.
-    void type(QComboBox *combo, const QString &text)
+    void type(shell::ListField *combo, const QString &text)
     {
         const int items = combo->count();
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
@@ -248,7 +248,7 @@ private slots:
         auto focused = [] {
             QWidget *w = QApplication::focusWidget();
             // An editable list's edit field stands for the list.
-            if (w && qobject_cast<QComboBox *>(w->parentWidget()))
+            if (w && qobject_cast<shell::ListField *>(w->parentWidget()))
                 w = w->parentWidget();
             return w ? w->objectName() : QString();
         };
@@ -281,7 +281,7 @@ private slots:
                 box->fontMetrics().horizontalAdvance(box->text()) <= room, qPrintable(box->text()));
         }
         for (int band = 1; band <= 4; ++band) {
-            QComboBox *combo = list(band);
+            shell::ListField *combo = list(band);
             for (int i = 0; i < combo->count(); ++i)
                 QVERIFY(combo->fontMetrics().horizontalAdvance(combo->itemText(i))
                     <= combo->lineEdit()->width());

@@ -341,7 +341,7 @@ private slots:
         auto *colorScreen = static_cast<frmResistorColor *>(session->shown());
         QCOMPARE(session->shownName(), QStringLiteral("frmResistorColor"));
         for (int i = 0; i < 4; ++i) {
-            QComboBox *combo = colorScreen->control<QComboBox>("cboColor" + std::to_string(i + 1));
+            shell::ListField *combo = colorScreen->control<shell::ListField>("cboColor" + std::to_string(i + 1));
             QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
             typeInto(combo->lineEdit(), bands[i]);
         }

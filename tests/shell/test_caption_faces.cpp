@@ -3,6 +3,7 @@
 // What a user types into a box or list may be any text, and there every face on the system is
 // searched as usual.
 #include "all_screens.h"
+#include "list_field.h"
 #include "screen.h"
 #include "screen_registry.h"
 #include "startup.h"
@@ -61,8 +62,8 @@ private slots:
         shell::Screen &s = registry.get(screen.toStdString());
         int captions = 0;
         for (const QWidget *w : s.findChildren<QWidget *>()) {
-            if (qobject_cast<const shell::TextField *>(w) || qobject_cast<const QLineEdit *>(w)
-                || qobject_cast<const QComboBox *>(w)) {
+            if (qobject_cast<const shell::TextField *>(w) || qobject_cast<const shell::ListField *>(w)
+                || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)) {
                 QVERIFY2(!(w->font().styleStrategy() & QFont::NoFontMerging),
                     qPrintable(w->objectName() + QStringLiteral(" would not show typed text")));
                 continue;

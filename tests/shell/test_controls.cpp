@@ -1,5 +1,6 @@
 // The nine control kinds, the keyboard model and the error path, on a screen built for the test.
 #include "controls.h"
+#include "list_field.h"
 #include "look.h"
 #include "runtime.h"
 #include "screen.h"
@@ -8,7 +9,6 @@
 #include "text_field.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -336,7 +336,7 @@ private slots:
 
     void comboBoxTextIsExactlyWhatWasTyped()
     {
-        auto *combo = get<QComboBox>("cboColor");
+        auto *combo = get<shell::ListField>("cboColor");
         combo->setFocus();
         QTest::keyClicks(combo, QStringLiteral("brown"));
         QCOMPARE(combo->currentText(), QStringLiteral("brown"));
@@ -351,7 +351,7 @@ private slots:
 
     void comboBoxPickBecomesTheText()
     {
-        auto *combo = get<QComboBox>("cboColor");
+        auto *combo = get<shell::ListField>("cboColor");
         QVERIFY(combo->currentText().isEmpty());
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
@@ -412,8 +412,8 @@ private slots:
         for (const QString &name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
-            if (auto *edit = qobject_cast<QLineEdit *>(focus);
-                edit && edit->parentWidget() && qobject_cast<QComboBox *>(edit->parentWidget()))
+            if (auto *edit = qobject_cast<shell::TextField *>(focus);
+                edit && edit->parentWidget() && qobject_cast<shell::ListField *>(edit->parentWidget()))
                 focus = edit->parentWidget();
             QCOMPARE(focus->objectName(), name);
         }

@@ -1,11 +1,11 @@
 #include "screen_session.h"
 
 #include "controls.h"
+#include "list_field.h"
 #include "menu_screens.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -276,7 +276,7 @@ QStringList layoutFaults(const QWidget *screen)
         if (w->isWindow() || !w->isVisibleTo(screen) || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         // A list's edit field is the list itself to a user.
-        if (qobject_cast<const QComboBox *>(w->parentWidget()))
+        if (qobject_cast<const shell::ListField *>(w->parentWidget()))
             continue;
         controls.append(w);
         const QWidget *container = w->parentWidget();
