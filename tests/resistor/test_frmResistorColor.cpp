@@ -179,21 +179,40 @@ private slots:
         QVERIFY(session->faults.isEmpty());
     }
 
+    // Megabytes pasted into every list: each holds exactly what was pasted, the echo holds all
+    // four, and neither the lists nor the echo lay out more than they show.
     void anyLengthOfTextIsEchoedWhole()
     {
         calculate({"Red", "Red", "Red", "Gold"}, true);
-        const QString longText = QString(50000, QLatin1Char('x'));
+        const QString piece = QString::fromUtf16(u"Red \u05e0\u05d2 \u0627\u0644 e\u0301\u0302 "
+                                                 u"\u202e7\u202c \u200b\U0001F469\u200D\U0001F52C "
+                                                 u"\u7535 ")
+            + QChar(0xD800);
+        QString longText;
+        while (longText.size() < (1 << 20))
+            longText += piece;
         for (int band = 1; band <= 4; ++band) {
             QTest::mouseClick(list(band)->lineEdit(), Qt::LeftButton);
             pasteInto(list(band)->lineEdit(), longText);
+            QVERIFY(list(band)->currentText() == longText);
         }
         session->click("cmdCalculate");
         const QString separator = QStringLiteral(" , ");
-        QCOMPARE(field("txtMessage"),
-            longText + separator + longText + separator + longText + separator + longText);
+        QVERIFY2(field("txtMessage")
+                == longText + separator + longText + separator + longText + separator + longText,
+            "the echo is not the four texts");
         QCOMPARE(field("txtResistor"), QStringLiteral("2200 Ohms"));
         QCOMPARE(field("txtTolerance"), QStringLiteral("5 %"));
         QCOMPARE(bandsShown(), (Colors{kRed, kRed, kRed, kGold}));
+        screen->repaint();
+        auto *echo = screen->control<shell::TextField>("txtMessage");
+        QVERIFY2(echo->laidOutLength() <= 6 * echo->windowMargin(),
+            qPrintable(QString::number(echo->laidOutLength())));
+        for (int band = 1; band <= 4; ++band) {
+            shell::TextField *edit = list(band)->lineEdit();
+            QVERIFY2(edit->laidOutLength() <= 6 * edit->windowMargin(),
+                qPrintable(QString::number(edit->laidOutLength())));
+        }
     }
 
     void leavingEmptiesTheFieldsAndKeepsListsAndBands_data()
