@@ -74,18 +74,7 @@ stop() {
   done
 }
 trap stop EXIT
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-launcher=$!
-tries=0
-until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-  org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 200 ] || ! alive "$launcher"; then
-    echo "the accessibility bus did not start" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+start_accessibility_bus "$work" || exit 1
 # Orca looks for other processes named orca of its user on the whole machine (pgrep -u UID -x
 # orca), whatever session or root they run in: with --replace it kills them, without it refuses
 # to start. This one has a display, a session bus and an accessibility bus of its own, so it

@@ -43,19 +43,9 @@ fi
 
 # Inside the D-Bus session: the accessibility bus, then the tests on the X platform.
 work=$OHM_TEXT_FIELD_WORK
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-launcher=$!
-trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
-tries=0
-until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-  org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 200 ] || ! alive "$launcher"; then
-    echo "the accessibility bus did not start" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+launcher=""
+trap '[ -z "$launcher" ] || { kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true; }' EXIT
+start_accessibility_bus "$work" || exit 1
 asan_on_x11
 # The bridge is on whether or not a screen reader runs; the tests wait until it is, and fail
 # rather than skip when it never is.

@@ -1,7 +1,8 @@
 # Sourced by the tests that need a real X display: start_xvfb WORK starts a headless X server
 # on a display number that no server holds, sets DISPLAY and xvfb (its process), and logs to
 # WORK/xvfb.log; stop_xvfb ends it. alive PID is true while that process runs. asan_on_x11 readies
-# AddressSanitizer's options for a program on the X platform.
+# AddressSanitizer's options for a program on the X platform. start_accessibility_bus WORK starts
+# the accessibility bus inside a D-Bus session of the test's own.
 
 # True while the process runs (a finished child that is not yet waited for counts as gone).
 alive() {
@@ -67,4 +68,22 @@ asan_on_x11() {
     ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
     export ASAN_OPTIONS
   fi
+}
+
+# Inside a D-Bus session of the test's own: starts the accessibility bus (its launcher starts the
+# registry when a program first asks for it), sets launcher (its process) and waits until the
+# bus has its name on the session bus; logs to WORK/bus.log. False when it never comes.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1/bus.log" 2>&1 &
+  launcher=$!
+  tries=0
+  until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 200 ] || ! alive "$launcher"; then
+      echo "the accessibility bus did not start" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
 }
