@@ -3,6 +3,7 @@
 // alike, and, with sixteen million units pasted into it, laying out no more than its width's
 // worth per event.
 #include "controls.h"
+#include "field_comparison.h"
 #include "list_field.h"
 #include "look.h"
 #include "text_field.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QtTest>
@@ -23,8 +23,11 @@
 
 using shell::ListField;
 using shell::TextField;
+using namespace field_comparison;
 
 namespace {
+
+const SavedAs kSaved{"list_field", "combo", "field"};
 
 const QStringList kColours = {QStringLiteral("Black"), QStringLiteral("Brown"),
     QStringLiteral("Red"), QStringLiteral("Orange"), QStringLiteral("Yellow"),
@@ -64,14 +67,10 @@ ListField *makeField(QWidget *parent, const QStringList &items)
     return field;
 }
 
-// As the builder colours a list: Base and Text.
-void colour(QWidget *w, const QFont &font)
+// As the builder colours a list: its text blue.
+void colourList(QWidget *w, const QFont &font)
 {
-    w->setFont(font);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, shell::toQColor(shell::syscolor::WindowBackground));
-    palette.setColor(QPalette::Text, shell::toQColor(shell::look::kBlue));
-    w->setPalette(palette);
+    field_comparison::colour(w, font, shell::toQColor(shell::look::kBlue));
 }
 
 // Both lists in one window, the size of a screen's, and a button to take the focus elsewhere.
@@ -101,45 +100,12 @@ struct Pair
         combo->setGeometry(QRect(QPoint(10, 10), size));
         field->setGeometry(QRect(QPoint(20 + size.width(), 10), size));
         other->setGeometry(30 + 2 * size.width(), 10, 60, 20);
-        colour(combo, font);
-        colour(field, font);
+        colourList(combo, font);
+        colourList(field, font);
         window.show();
         window.activateWindow(); // on an X display without a window manager, nobody else does
     }
 };
-
-QImage grabbed(QWidget *w)
-{
-    QCoreApplication::processEvents();
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The number of pixels that differ; both images are saved under /tmp when any do.
-int differingPixels(const QImage &a, const QImage &b, const QString &name)
-{
-    if (a.size() != b.size())
-        return std::max(1, a.width() * a.height());
-    int differing = 0;
-    QImage diff(a.size(), QImage::Format_RGB32);
-    diff.fill(Qt::white);
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++differing;
-                diff.setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-    }
-    if (differing) {
-        QString safe = name;
-        safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-        const QSize big = a.size() * 4;
-        a.scaled(big).save(QStringLiteral("/tmp/list_field_%1_combo.png").arg(safe));
-        b.scaled(big).save(QStringLiteral("/tmp/list_field_%1_field.png").arg(safe));
-        diff.scaled(big).save(QStringLiteral("/tmp/list_field_%1_diff.png").arg(safe));
-    }
-    return differing;
-}
 
 QWidget *popupOf(QWidget *box)
 {
@@ -170,41 +136,6 @@ void click(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     QWidget *window = w->window();
     QTest::mouseClick(windowOf(w), button, {}, w->mapTo(window, pos));
     QCoreApplication::processEvents();
-}
-
-struct Key
-{
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-
-Key parseKey(const QString &keyName)
-{
-    static const QHash<QString, Qt::Key> keys = {{QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Return"), Qt::Key_Return},
-        {QStringLiteral("Enter"), Qt::Key_Enter}, {QStringLiteral("Escape"), Qt::Key_Escape},
-        {QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
-        {QStringLiteral("PageUp"), Qt::Key_PageUp}, {QStringLiteral("PageDown"), Qt::Key_PageDown},
-        {QStringLiteral("F4"), Qt::Key_F4}, {QStringLiteral("Space"), Qt::Key_Space},
-        {QStringLiteral("Tab"), Qt::Key_Tab}};
-    Key k{Qt::Key_unknown, Qt::NoModifier};
-    QString name = keyName;
-    while (name.size() > 2 && name[1] == QLatin1Char('-')) {
-        if (name[0] == QLatin1Char('S'))
-            k.modifiers |= Qt::ShiftModifier;
-        else if (name[0] == QLatin1Char('C'))
-            k.modifiers |= Qt::ControlModifier;
-        else if (name[0] == QLatin1Char('A'))
-            k.modifiers |= Qt::AltModifier;
-        name = name.mid(2);
-    }
-    if (keys.contains(name))
-        k.key = keys.value(name);
-    else
-        k.key = Qt::Key(Qt::Key_A + (name[0].toLower().unicode() - u'a'));
-    return k;
 }
 
 // What a step left behind, for comparing the two lists.
@@ -251,8 +182,6 @@ QString stateOf(Box *box, const QStringList &signalsSeen)
 // "{show}", "{hide}", "{focus tab}", "{focus mouse}", "{blur}", "{disable}", "{rtl}", "{deactivate}" and
 // "{move:arrow}" call the API or set the scene; anything else is typed. Each step's state is
 // recorded with the signals it brought.
-QWidget *g_elsewhere = nullptr; // made and ended by the test case
-
 template <class Box>
 QStringList runScript(Box *box, const QStringList &script)
 {
@@ -278,9 +207,8 @@ QStringList runScript(Box *box, const QStringList &script)
         seen.clear();
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
         const QString rest = step.section(QLatin1Char(' '), 1);
-        if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>'))) {
-            const Key k = parseKey(step.mid(1, step.size() - 2));
-            QTest::keyClick(windowOf(box), k.key, k.modifiers);
+        if (const std::optional<Key> key = keyStep(step)) {
+            QTest::keyClick(windowOf(box), Qt::Key(key->key), key->modifiers);
         } else if (verb == u"click:arrow") {
             click(box, arrowRect(box).center());
         } else if (verb == u"click:frame") {
@@ -324,10 +252,7 @@ QStringList runScript(Box *box, const QStringList &script)
         } else if (step == u"{rtl}") {
             box->setLayoutDirection(Qt::RightToLeft);
         } else if (step == u"{deactivate}") {
-            g_elsewhere->show();
-            g_elsewhere->activateWindow();
-            if (!QTest::qWaitForWindowActive(g_elsewhere))
-                qWarning("the other window did not become active");
+            elsewhere();
         } else if (step == u"{move:arrow}") {
             QTest::mouseMove(windowOf(box), box->mapTo(box->window(), arrowRect(box).center()));
         } else {
@@ -378,13 +303,7 @@ QString mixedSample()
 
 QString mixedText(qsizetype units)
 {
-    const QString sample = mixedSample();
-    QString text;
-    text.reserve(units);
-    while (text.size() + sample.size() <= units)
-        text += sample;
-    text += QString(units - text.size(), QLatin1Char('a'));
-    return text;
+    return repeatedTo(mixedSample(), units);
 }
 
 // A screen reader's view of a list and its two children, written out.
@@ -503,19 +422,14 @@ class ListFieldTest : public QObject
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        // A steady caret, so that a grab never falls between two blinks.
-        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        initComparison();
         // A press on the arrow opens the list and the release that follows within this time
         // leaves it open, however slowly the machine runs the test.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(5000);
-        QAccessible::installFactory(shell::textFieldAccessible);
         QAccessible::installFactory(shell::listFieldAccessible);
-        g_elsewhere = new QWidget;
-        g_elsewhere->resize(50, 50);
     }
 
-    void cleanupTestCase() { delete g_elsewhere; }
+    void cleanupTestCase() { cleanupComparison(); }
 
     // Sizes, policies and where the text goes are QComboBox's, for any font and items.
     void measuredAsQComboBox_data()
@@ -560,8 +474,8 @@ private slots:
         auto *combo = new QComboBox(&hidden);
         auto *field = new ListField(&hidden);
         combo->setEditable(true);
-        colour(combo, font);
-        colour(field, font);
+        colourList(combo, font);
+        colourList(field, font);
         QCOMPARE(field->sizeHint(), combo->sizeHint());
         combo->addItems(items);
         field->addItems(items);
@@ -636,12 +550,13 @@ private slots:
                 popupAt[i] = popup->geometry().topLeft() - boxes[i]->mapToGlobal(QPoint(0, 0));
             }
             popup->hide();
-            g_elsewhere->hide();
+            hideElsewhere();
         }
         const QString name = QString::fromUtf8(QTest::currentDataTag());
-        QCOMPARE(differingPixels(shots[0][0], shots[1][0], name), 0);
+        QCOMPARE(differingPixels(shots[0][0], shots[1][0], name, kSaved), 0);
         QCOMPARE(shots[1][1].isNull(), shots[0][1].isNull());
-        QCOMPARE(differingPixels(shots[0][1], shots[1][1], name + QStringLiteral(" popup")), 0);
+        QCOMPARE(
+            differingPixels(shots[0][1], shots[1][1], name + QStringLiteral(" popup"), kSaved), 0);
         QCOMPARE(popupAt[1], popupAt[0]);
     }
 
@@ -752,9 +667,7 @@ private slots:
             after->setGeometry(60, 40, 50, 20);
             box->setGeometry(0, 10, 113, 21);
             box->setEditText(QStringLiteral("Brown"));
-            window.show();
-            window.activateWindow();
-            if (!QTest::qWaitForWindowActive(&window))
+            if (!shownActive(window))
                 return QStringList{QStringLiteral("not active")};
             before->setFocus();
             QStringList focus;
@@ -881,36 +794,26 @@ private slots:
         window.resize(240, 60);
         ListField *list = makeField(&window, kColours);
         list->setGeometry(10, 10, 200, 21);
-        colour(list, listFont());
+        colourList(list, listFont());
         auto *other = new QPushButton(QStringLiteral("Other"), &window);
         other->setGeometry(10, 35, 60, 20);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(shownActive(window));
         list->setFocus(Qt::MouseFocusReason);
         TextField *field = list->lineEdit();
 
-        const qint64 bound = 6 * std::max(128, field->width()) + 128;
-        QStringList faults;
-        int texts = 0;
-        connect(list, &ListField::editTextChanged, &window, [&] { ++texts; });
-        auto step = [&](const QString &what, auto action) {
-            const qint64 before = field->laidOutTotal();
-            action();
+        LayoutWatch watch(field, [&] {
             QCoreApplication::processEvents();
             list->repaint();
-            const qint64 spent = field->laidOutTotal() - before;
-            if (field->laidOutLength() > bound || spent > 4 * bound)
-                faults << QStringLiteral("%1: %2 laid out, %3 in all")
-                              .arg(what)
-                              .arg(field->laidOutLength())
-                              .arg(spent);
-        };
+        });
+        const qint64 bound = watch.bound();
+        int texts = 0;
+        connect(list, &ListField::editTextChanged, &window, [&] { ++texts; });
+        auto step = [&](const QString &what, auto action) { watch.step(what, action); };
         auto key = [&](const char *name, int times = 1) {
             step(QString::fromLatin1(name), [&] {
                 const Key k = parseKey(QString::fromLatin1(name));
                 for (int i = 0; i < times; ++i)
-                    QTest::keyClick(windowOf(list), k.key, k.modifiers);
+                    QTest::keyClick(windowOf(list), Qt::Key(k.key), k.modifiers);
             });
         };
 
@@ -966,7 +869,7 @@ private slots:
             QVERIFY(list->inputMethodQuery(Qt::ImSurroundingText).toString().size() < bound);
         });
         QVERIFY(list->currentText() == expected);
-        QCOMPARE(faults, QStringList());
+        QCOMPARE(watch.faults(), QStringList());
     }
 };
 

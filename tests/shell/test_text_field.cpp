@@ -1,6 +1,7 @@
 // The edit field beside QLineEdit: drawn pixel for pixel alike, edited alike, and, for a text of
 // sixteen million units of every script, laying out no more than its width's worth per event.
 #include "controls.h"
+#include "field_comparison.h"
 #include "look.h"
 #include "text_field.h"
 
@@ -10,15 +11,17 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QStyleHints>
 #include <QtTest>
 
 #include <memory>
 
 using shell::TextField;
+using namespace field_comparison;
 
 namespace {
+
+const SavedAs kSaved{"text_field", "line", "field"};
 
 QFont boxFont()
 {
@@ -45,114 +48,12 @@ struct Pair
         line->setMaxLength(std::numeric_limits<int>::max());
         line->setGeometry(QRect(QPoint(10, 10), size));
         field->setGeometry(QRect(QPoint(20 + size.width(), 10), size));
-        for (QWidget *w : {static_cast<QWidget *>(line), static_cast<QWidget *>(field)}) {
-            w->setFont(boxFont());
-            // As the builder colours a box: Base and Text.
-            QPalette palette = w->palette();
-            palette.setColor(QPalette::Base, shell::toQColor(shell::syscolor::WindowBackground));
-            palette.setColor(QPalette::Text, shell::toQColor(shell::syscolor::WindowText));
-            w->setPalette(palette);
-        }
+        for (QWidget *w : {static_cast<QWidget *>(line), static_cast<QWidget *>(field)})
+            colour(w, boxFont(), shell::toQColor(shell::syscolor::WindowText));
         window.show();
         window.activateWindow(); // on an X display without a window manager, nobody else does
     }
 };
-
-// Shows a window and waits until it is active: on an X display without a window manager,
-// nobody but the program activates it.
-bool shownActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
-
-QImage grabbed(QWidget *w)
-{
-    QCoreApplication::processEvents();
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The number of pixels that differ; both images are saved under /tmp when any do.
-int differingPixels(const QImage &a, const QImage &b, const QString &name)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int differing = 0;
-    QImage diff(a.size(), QImage::Format_RGB32);
-    diff.fill(Qt::white);
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++differing;
-                diff.setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-    }
-    if (differing) {
-        QString safe = name;
-        safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-        const QSize big = a.size() * 4;
-        a.scaled(big).save(QStringLiteral("/tmp/text_field_%1_line.png").arg(safe));
-        b.scaled(big).save(QStringLiteral("/tmp/text_field_%1_field.png").arg(safe));
-        diff.scaled(big).save(QStringLiteral("/tmp/text_field_%1_diff.png").arg(safe));
-    }
-    return differing;
-}
-
-// Activates a window of its own, so that the widgets' window loses its activation.
-QWidget *g_elsewhere = nullptr; // made and ended by the test case
-
-void elsewhere()
-{
-    g_elsewhere->show();
-    g_elsewhere->activateWindow();
-    if (!QTest::qWaitForWindowActive(g_elsewhere))
-        qWarning("the other window did not become active");
-}
-
-// One step of a script, told to both widgets. "<S-C-Left>" is a key with Shift and Ctrl;
-// "{set TEXT}", "{cursor N}", "{select START LENGTH}", "{clip TEXT}", "{readonly}", "{undo}",
-// "{redo}", "{insert TEXT}", "{clear}", "{selectAll}", "{deselect}" call the API; anything else
-// is typed, one key per character.
-struct Key
-{
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
-
-Key parseKey(const QString &keyName)
-{
-    static const QHash<QString, int> keys = {{QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Return"), Qt::Key_Return},
-        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Insert"), Qt::Key_Insert}, {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Backtab"), Qt::Key_Backtab}};
-    Key k{0, Qt::NoModifier, QString()};
-    QString name = keyName;
-    while (name.size() > 2 && name[1] == QLatin1Char('-')) {
-        if (name[0] == QLatin1Char('S'))
-            k.modifiers |= Qt::ShiftModifier;
-        else if (name[0] == QLatin1Char('C'))
-            k.modifiers |= Qt::ControlModifier;
-        else if (name[0] == QLatin1Char('A'))
-            k.modifiers |= Qt::AltModifier;
-        name = name.mid(2);
-    }
-    if (keys.contains(name)) {
-        k.key = keys.value(name);
-        if (k.key == Qt::Key_Escape)
-            k.text = QStringLiteral("\x1b");
-    } else {
-        k.key = Qt::Key_A + (name[0].toLower().unicode() - u'a');
-        if (!(k.modifiers & (Qt::ControlModifier | Qt::AltModifier)))
-            k.text = name;
-    }
-    return k;
-}
 
 // Sends a key as a keyboard does: the shortcut override first, then the press and the release.
 // Returns whether the widget took the press.
@@ -193,6 +94,10 @@ QString stateOf(Edit *w, bool accepted, const QStringList &signalsSeen)
         .arg(QGuiApplication::clipboard()->text(), signalsSeen.join(QLatin1Char(' ')));
 }
 
+// A script, told to both widgets in turn. "<S-C-Left>" is a key with Shift and Ctrl;
+// "{set TEXT}", "{cursor N}", "{select START LENGTH}", "{clip TEXT}", "{readonly}", "{undo}",
+// "{redo}", "{insert TEXT}", "{clear}", "{selectAll}", "{deselect}" call the API; anything else
+// is typed, one key per character.
 template <class Edit>
 QStringList runScript(Edit *w, const QStringList &script)
 {
@@ -212,8 +117,8 @@ QStringList runScript(Edit *w, const QStringList &script)
     for (const QString &step : script) {
         seen.clear();
         bool accepted = true;
-        if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>'))) {
-            accepted = sendKey(w, parseKey(step.mid(1, step.size() - 2)));
+        if (const std::optional<Key> key = keyStep(step)) {
+            accepted = sendKey(w, *key);
         } else if (step.startsWith(QLatin1Char('{')) && step.endsWith(QLatin1Char('}'))) {
             const QString call = step.mid(1, step.size() - 2);
             const QString verb = call.section(QLatin1Char(' '), 0, 0);
@@ -283,13 +188,7 @@ QString mixedSample()
 
 QString mixedText(qsizetype units)
 {
-    const QString sample = mixedSample();
-    QString text;
-    text.reserve(units);
-    while (text.size() + sample.size() <= units)
-        text += sample;
-    text += QString(units - text.size(), QLatin1Char('a'));
-    return text;
+    return repeatedTo(mixedSample(), units);
 }
 
 QPoint inField(TextField *field, int x)
@@ -470,17 +369,9 @@ class TextFieldTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        // A steady caret, so that a grab never falls between two blinks.
-        QGuiApplication::styleHints()->setCursorFlashTime(0);
-        QAccessible::installFactory(shell::textFieldAccessible);
-        g_elsewhere = new QWidget;
-        g_elsewhere->resize(50, 50);
-    }
+    void initTestCase() { initComparison(); }
 
-    void cleanupTestCase() { delete g_elsewhere; }
+    void cleanupTestCase() { cleanupComparison(); }
 
     void looksAsQLineEdit_data()
     {
@@ -594,7 +485,9 @@ private slots:
         const QImage expected = grabbed(pair.line);
         render(pair.field);
         const QImage actual = grabbed(pair.field);
-        QCOMPARE(differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag())), 0);
+        QCOMPARE(
+            differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag()), kSaved),
+            0);
     }
 
     // Sixteen million units of every script: each event lays out no more than a bound set by the
@@ -610,20 +503,10 @@ private slots:
         QVERIFY(shownActive(window));
         field->setFocus();
 
-        const qint64 bound = 6 * std::max(128, field->width()) + 128;
+        LayoutWatch watch(field, [&] { field->repaint(); });
+        const qint64 bound = watch.bound();
         QString expected = mixedText(16 << 20);
-        QStringList faults;
-        auto step = [&](const QString &what, auto action) {
-            const qint64 before = field->laidOutTotal();
-            action();
-            field->repaint();
-            const qint64 spent = field->laidOutTotal() - before;
-            if (field->laidOutLength() > bound || spent > 4 * bound)
-                faults << QStringLiteral("%1: %2 laid out, %3 in all")
-                              .arg(what)
-                              .arg(field->laidOutLength())
-                              .arg(spent);
-        };
+        auto step = [&](const QString &what, auto action) { watch.step(what, action); };
         auto key = [&](const char *name, int times = 1) {
             step(QString::fromLatin1(name), [&] {
                 for (int i = 0; i < times; ++i)
@@ -731,7 +614,7 @@ private slots:
         QVERIFY(field->inputMethodQuery(Qt::ImSurroundingText).toString().size() <= 4096);
         QVERIFY(field->inputMethodQuery(Qt::ImTextBeforeCursor).toString().size() <= 4096);
 
-        QCOMPARE(faults, QStringList());
+        QCOMPARE(watch.faults(), QStringList());
         QCOMPARE(field->text().size(), expected.size());
         QVERIFY(field->text() == expected);
     }
@@ -795,7 +678,7 @@ private slots:
         QCOMPARE(actual.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const QString name = QString::fromUtf8(QTest::currentDataTag()) + QString::number(i);
-            QVERIFY2(differingPixels(expected[i], actual[i], name) == 0, qPrintable(name));
+            QVERIFY2(differingPixels(expected[i], actual[i], name, kSaved) == 0, qPrintable(name));
         }
     }
 
@@ -1028,7 +911,9 @@ private slots:
         };
         const QImage expected = render(pair.line);
         const QImage actual = render(pair.field);
-        QCOMPARE(differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag())), 0);
+        QCOMPARE(
+            differingPixels(expected, actual, QString::fromUtf8(QTest::currentDataTag()), kSaved),
+            0);
     }
 
     // Commits, replacements and selections from an input method edit as they edit QLineEdit,
