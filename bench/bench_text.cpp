@@ -76,7 +76,9 @@ void measure(const char *fieldName, const char *textName, qsizetype size, const 
         if constexpr (std::is_same_v<Field, QLineEdit>)
             field->setMaxLength(std::numeric_limits<int>::max()); // as the program's boxes
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            std::fprintf(stderr, "the window did not become active\n");
         field->setFocus();
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->setText(text);
