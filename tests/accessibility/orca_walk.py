@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import walk  # noqa: E402
 from walk import Failure  # noqa: E402
 
-from Xlib import X, XK, display  # noqa: E402
+from Xlib import X, XK, display, error  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
 DEADLINE = float(os.environ.get("OHM_ORCA_DEADLINE", "30"))  # seconds for each wait
@@ -115,6 +115,24 @@ class Keyboard:
         for character in text:
             self.press(character)
 
+    def focused_title(self):
+        """The title of the window that has the keyboard focus (or of the nearest window above
+        it that has one), or None."""
+        window = self.display.get_input_focus().focus
+        while isinstance(window, type(self.display.screen().root)) and window:
+            name = window.get_full_property(
+                self.display.intern_atom("_NET_WM_NAME"), self.display.intern_atom("UTF8_STRING"))
+            if name and name.value:
+                return name.value.decode("utf-8", "replace")
+            legacy = window.get_wm_name()
+            if legacy:
+                return legacy if isinstance(legacy, str) else legacy.decode("latin-1")
+            parent = window.query_tree().parent
+            if not parent or parent == self.display.screen().root:
+                return None
+            window = parent
+        return None
+
 
 @dataclass
 class Row:
@@ -132,6 +150,12 @@ class Row:
 
 def keys(*presses):
     return list(presses)
+
+
+def focus(title):
+    """Not a key: waits until the window of that title has the keyboard focus. A window Qt shows
+    is told to a screen reader as it appears, before the X server gives it the focus."""
+    return ["focus:" + title]
 
 
 def text(characters):
@@ -179,7 +203,8 @@ WALK = [
     # A zero resistance: the message box speaks, the Answer stays as it was and is not spoken.
     Row("Ohm's law, division by zero",
         [(keys("Tab"), r"^Resistance\b"), (text("0") + keys("Tab"), r"^Power\b"),
-         (keys("alt+c"), r"Division by zero"), (keys("Return"), r"^Power\b")],
+         (keys("alt+c"), r"Division by zero"),
+         (focus("Ohmworks") + keys("Return"), r"^Power\b")],
         once=[r"Division by zero"], never=ANY_ANNOUNCEMENT),
     # Main Menu empties the boxes and leaves: nothing of that is spoken.
     Row("Ohm's law, leaving",
@@ -261,6 +286,11 @@ def run_walk(orca, keyboard, program):
             for press in presses:
                 if press.startswith("type:"):
                     keyboard.type(press[5:])
+                elif press.startswith("focus:"):
+                    title = press[6:]
+                    walk.poll(f"{row.name}: the focus in the window {title!r}",
+                              lambda: keyboard.focused_title() == title, DEADLINE,
+                              transient=(error.BadWindow, error.BadDrawable))
                 else:
                     keyboard.press(press)
             if expected:
