@@ -405,6 +405,10 @@ void recordEvent(QAccessibleEvent *event)
         text = QStringLiteral("focus");
         break;
     case QAccessible::StateChanged:
+        // The popup's own windows change state (active, shown) as the X server gets round to
+        // them, in this step or in a later one; only the list's and its text's states count.
+        if (object != g_list && object != g_edit)
+            return;
         text = QStringLiteral("state");
         break;
     default:
