@@ -370,6 +370,7 @@ QStringList accessibleTree(QWidget *box)
 QStringList g_events;
 QWidget *g_list = nullptr;
 QWidget *g_edit = nullptr;
+QObject *g_lastFocus = nullptr; // what the last focus event was for
 
 void recordEvent(QAccessibleEvent *event)
 {
@@ -402,6 +403,11 @@ void recordEvent(QAccessibleEvent *event)
                    .arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
         break;
     case QAccessible::Focus:
+        // A window given back its activation by the X server tells the focus again, sooner or
+        // later; the focus moving is what counts.
+        if (object == g_lastFocus)
+            return;
+        g_lastFocus = object;
         text = QStringLiteral("focus");
         break;
     case QAccessible::StateChanged:
@@ -767,6 +773,7 @@ private slots:
             QAccessible::queryAccessibleInterface(box);
             g_list = box;
             g_edit = box->lineEdit();
+            g_lastFocus = nullptr;
             box->setFocus();
             QStringList told;
             for (const QString &step : script) {
