@@ -2,10 +2,11 @@
 // on each Qt version.
 #include "announcement.h"
 
+#include "text_field.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include "text_field.h"
 #include <QWidget>
 
 #include <utility>

@@ -45,9 +45,10 @@ private:
 };
 
 /**
- * TextBox: a text box, whatever the length of its text (TextField). Given the focus by Tab or Shift+Tab it selects its whole text, as every
- * line edit does, but only once a screen reader has been told of the focus (Screen moves it and
- * then calls enteredByTab()); Qt would select it first.
+ * TextBox: a text box, whatever the length of its text (TextField). Given the focus by Tab or
+ * Shift+Tab it selects its whole text, as every line edit does, but only once a screen reader
+ * has been told of the focus (Screen moves it and then calls enteredByTab()); Qt would select
+ * it first.
  */
 class TextBox : public TextField
 {

@@ -223,13 +223,12 @@ BuiltControls buildControls(const ScreenLayout &layout, QWidget *surface)
         widgets[i] = w;
     };
     // Frames and groups first, so that the controls inside them find their container.
-    auto isContainer = [](Kind kind) { return kind == Kind::Frame || kind == Kind::Group; };
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (isContainer(controls[i].kind))
+        if (holdsControls(controls[i].kind))
             buildOne(i);
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (!isContainer(controls[i].kind))
+        if (!holdsControls(controls[i].kind))
             buildOne(i);
     }
 

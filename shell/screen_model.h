@@ -120,6 +120,12 @@ struct ScreenLayout
     std::span<const ControlSpec> controls = {};
 };
 
+/** Whether controls may stand inside one of this kind: a frame, or a group of options. */
+constexpr bool holdsControls(Kind kind)
+{
+    return kind == Kind::Frame || kind == Kind::Group;
+}
+
 /** Twips to logical pixels: 15 twips to a pixel, rounded to the nearest pixel. */
 constexpr int twipsToPixels(std::int32_t twips)
 {
@@ -182,8 +188,7 @@ constexpr bool wellFormed(std::span<const ControlSpec> controls)
         if (!c.container.empty()) {
             bool found = false;
             for (const ControlSpec &f : controls)
-                found = found
-                    || ((f.kind == Kind::Frame || f.kind == Kind::Group) && f.name == c.container);
+                found = found || (holdsControls(f.kind) && f.name == c.container);
             if (!found)
                 return false;
         }
