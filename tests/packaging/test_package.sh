@@ -27,10 +27,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 
 # The files a user's system gets, below the prefix /usr.
-arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-module=usr/lib/$arch/ohmworks/ohmworks-pictures.so
 files="usr/bin/ohmworks
-$module
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -47,8 +44,6 @@ for f in $files; do
 done
 [ -x "$root/usr/bin/ohmworks" ] && file -b "$root/usr/bin/ohmworks" | grep -q '^ELF .*executable' \
   || fail "usr/bin/ohmworks is not an executable program"
-file -b "$root/$module" | grep -q '^ELF .*shared object' \
-  || fail "$module is not a shared object"
 
 echo "== the desktop entry and the metadata, as installed"
 desktop=$root/usr/share/applications/$id.desktop
@@ -91,7 +86,7 @@ unpacked=$scratch/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 for f in $files; do
   grep -q " \./$f\$" "$scratch/contents" || fail "not in the package: $f"
-  cmp -s "$root/$f" "$unpacked/$f" || [ "$f" = usr/bin/ohmworks ] || [ "$f" = "$module" ] \
+  cmp -s "$root/$f" "$unpacked/$f" || [ "$f" = usr/bin/ohmworks ] \
     || fail "the package's $f differs from the installed one"
 done
 
@@ -110,9 +105,9 @@ echo "Depends: $depends"
 depends_on() {
   echo ", $depends," | grep -q "[ ,]$1[ (,]"
 }
-# Every library the program and its picture module link comes from a package it depends on.
-ldd "$unpacked/usr/bin/ohmworks" "$unpacked/$module" >"$scratch/ldd"
-for object in usr/bin/ohmworks "$module"; do
+# Every library the program links comes from a package it depends on.
+ldd "$unpacked/usr/bin/ohmworks" >"$scratch/ldd"
+for object in usr/bin/ohmworks; do
   needed=$(readelf -d "$unpacked/$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [ -n "$needed" ] || fail "$object links no library"
   for soname in $needed; do
@@ -127,14 +122,32 @@ for object in usr/bin/ohmworks "$module"; do
     depends_on "$owner" || fail "$soname, linked by $object, comes from $owner, which is not in Depends"
   done
 done
-# The installed program finds the module where it was installed: it names the module's path
-# relative to its own folder.
-relative=$(strings -e l "$unpacked/usr/bin/ohmworks" | grep -x '/\.\./lib/.*/ohmworks-pictures\.so' || true)
-[ -n "$relative" ] || fail "the program names no picture module"
-[ "$(realpath -m "/usr/bin$relative")" = "/$module" ] \
-  || fail "the program looks for its picture module in /usr/bin$relative, not in /$module"
 # The screens' face is mapped to Liberation Sans.
 depends_on fonts-liberation2 || fail "fonts-liberation2 is not in Depends"
+
+echo "== the program's own code, all in the program"
+# The program is the package's one piece of code: no library or module of its own beside it.
+# It draws its diagrams with Qt's SVG library, which it links, and looks up no library itself.
+objects=$(cd "$unpacked" && find . -type f -exec sh -c 'file -b "$1" | grep -q "^ELF"' - {} \; -print)
+[ "$objects" = ./usr/bin/ohmworks ] || fail "the package's code is not the program alone:
+$objects"
+readelf -d "$unpacked/usr/bin/ohmworks" | grep -q '(NEEDED).*\[libQt6Svg\.so' \
+  || fail "the program does not link Qt's SVG library"
+imports=$(readelf --dyn-syms -W "$unpacked/usr/bin/ohmworks" | awk '$7 == "UND" { print $8 }')
+for symbol in dlopen dlmopen _ZN8QLibrary _ZN14QPluginLoader; do
+  ! printf '%s\n' "$imports" | grep -q "^$symbol" || fail "the program loads code itself: $symbol"
+done
+
+echo "== no path of the build machine"
+# Neither the installed tree nor the package names the build folder or a file of the sources,
+# in 8-bit text or in the UTF-16 of Qt's string literals.
+for path in "$(realpath "$build")" "$(realpath "$source")/"; do
+  for file in $(find "$root" "$unpacked" -type f); do
+    if { strings -a -e S "$file"; strings -a -e l "$file"; } | grep -qF -e "$path"; then
+      fail "$file names $path, a folder of the build machine"
+    fi
+  done
+done
 
 echo "== lintian"
 # Exit status 2 means it found errors, 1 that lintian itself failed.
