@@ -17,9 +17,9 @@ namespace shell {
 
 namespace {
 
-// A picture the build rendered ahead (shell/prerender.cpp), by its name under ":/prerendered/":
-// width, height and image format as three 32-bit numbers, then the pixels. The image reads them
-// where they lie in the program; a null image when there is none.
+// A picture the build rendered ahead (prerender.cpp), by its name under ":/prerendered/": width,
+// height and image format as three 32-bit numbers, then the pixels. The image reads them where
+// they lie in the program; a null image when there is none.
 QImage prerendered(const QString &name)
 {
     const QResource resource(QStringLiteral(":/prerendered/") + name);

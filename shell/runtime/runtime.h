@@ -1,6 +1,6 @@
 // The services handlers rely on: numbers from text, the "Scientific" format, text functions,
 // the arithmetic-fault test and the error path. Widget-free: a screen is only passed through, to
-// the reporter the shell gives the runtime (shell/fault_box.h).
+// the reporter the shell gives the runtime (shell/framework/fault_box.h).
 #pragma once
 
 #include <QString>
@@ -84,9 +84,9 @@ EndAction setEndAction(EndAction action);
 
 /**
  * The reporter and the end action in effect where none was set: the shell's, the fault's
- * message box and the end that hides every window and leaves the event loop, given before its
- * first screen is built (shell/fault_box.h). Without them a fault is written to the standard
- * error and end() leaves the event loop.
+ * message box and the end that hides every window and leaves the event loop, given as its
+ * first screen is built (shell/framework/fault_box.h). Without them a fault is written to the
+ * standard error and end() leaves the event loop.
  */
 void setDefaults(FaultReporter reporter, EndAction action);
 /** Lets handlers run again after end(); for tests that go on after a Quit. */
