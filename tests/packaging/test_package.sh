@@ -139,15 +139,21 @@ for symbol in dlopen dlmopen _ZN8QLibrary _ZN14QPluginLoader; do
 done
 
 echo "== no path of the build machine"
-# Neither the installed tree nor the package names the build folder or a file of the sources,
-# in 8-bit text or in the UTF-16 of Qt's string literals.
-for path in "$(realpath "$build")" "$(realpath "$source")/"; do
-  for file in $(find "$root" "$unpacked" -type f); do
-    if { strings -a -e S "$file"; strings -a -e l "$file"; } | grep -qF -e "$path"; then
-      fail "$file names $path, a folder of the build machine"
-    fi
+# The package names neither the build folder nor a file of the sources, in 8-bit text or in the
+# UTF-16 of Qt's string literals. The installed files are the package's (compared above), the
+# program apart from its debug information, which the package leaves out. A sanitizer build
+# names its sources in its diagnostics, as it is meant to; it is never one to ship.
+if readelf -d "$unpacked/usr/bin/ohmworks" | grep -q '(NEEDED).*\[libasan'; then
+  echo "not checked: a sanitizer build"
+else
+  for path in "$(realpath "$build")" "$(realpath "$source")/"; do
+    for file in $(find "$unpacked" -type f); do
+      if { strings -a -e S "$file"; strings -a -e l "$file"; } | grep -qF -e "$path"; then
+        fail "${file#"$unpacked"/} in the package names $path, a folder of the build machine"
+      fi
+    done
   done
-done
+fi
 
 echo "== lintian"
 # Exit status 2 means it found errors, 1 that lintian itself failed.
