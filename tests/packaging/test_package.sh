@@ -19,7 +19,6 @@ need dpkg-shlibdeps dpkg-dev
 need lintian lintian
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
-need dpkg-architecture dpkg-dev
 need readelf binutils
 need file file
 
