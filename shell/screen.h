@@ -78,9 +78,10 @@ protected:
     void followRoutes(std::span<const Route> routes);
 
     /**
-     * Runs `handler` on this screen each time the named button or option is clicked. Its results,
-     * the announced controls it writes, are spoken to a screen reader each time it has run to its
-     * end with the screen still shown (not after a fault, nor once it has led away).
+     * Runs `handler` on this screen each time the named button or option is clicked. Each time it
+     * has run to its end with the screen still shown (not after a fault, nor once it has led
+     * away), its results are spoken to a screen reader: the announced controls that this press
+     * or an earlier press of the same button changed, new or not.
      */
     template <class S>
     void onClick(std::string_view controlName, void (S::*handler)())
