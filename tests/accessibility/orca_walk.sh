@@ -6,7 +6,7 @@
 # Orca's settings and data live in the walk's own folder; no speech server is needed, Orca logs
 # each utterance all the same. Debian's interpreter is used, where python3-xlib is installed; set
 # OHM_PYTHON to use another; set OHM_ORCA_KEEP to a folder to have the walk's logs (Orca's debug
-# log, the program's output) copied there.
+# log, the buses' and the display's) copied there, passed or not.
 set -eu
 
 if [ "$#" -ne 1 ]; then
