@@ -50,11 +50,11 @@ void Screen::connectClick(QAbstractButton *button, std::function<void()> slot)
     connect(button, &QAbstractButton::clicked, this, std::move(slot));
 }
 
-void Screen::runClickHandler(const std::function<void()> &handler)
+void Screen::runClickHandler(const QObject *button, const std::function<void()> &handler)
 {
     const QStringList before = m_announcer->shown();
     if (rt::runHandler(this, handler) && isVisible())
-        m_announcer->tellChangesSince(before);
+        m_announcer->tellResults(button, before);
 }
 
 void Screen::followRoutes(std::span<const Route> routes)

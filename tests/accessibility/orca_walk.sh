@@ -5,7 +5,8 @@
 #   orca_walk.sh PROGRAM
 # Orca's settings and data live in the walk's own folder; no speech server is needed, Orca logs
 # each utterance all the same. Debian's interpreter is used, where python3-xlib is installed; set
-# OHM_PYTHON to use another.
+# OHM_PYTHON to use another; set OHM_ORCA_KEEP to a folder to have the walk's logs (Orca's debug
+# log, the buses' and the display's) copied there, passed or not.
 set -eu
 
 if [ "$#" -ne 1 ]; then
@@ -24,6 +25,9 @@ if [ -z "${OHM_ORCA_INSIDE:-}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-orca.XXXXXX")
   cleanup() {
     stop_xvfb
+    if [ -n "${OHM_ORCA_KEEP:-}" ]; then
+      mkdir -p "$OHM_ORCA_KEEP" && cp "$work"/*.log "$OHM_ORCA_KEEP"/ 2>/dev/null || true
+    fi
     rm -rf "$work"
   }
   trap cleanup EXIT
