@@ -87,7 +87,8 @@ echo "$deb"
 dpkg-deb --info "$deb"
 
 echo "== no package without dpkg-shlibdeps"
-# As where dpkg-dev is not installed: cpack would make a package that depends on the font alone.
+# Without dpkg-dev cpack on its own would make a package that depends on the font alone; here
+# it is pointed at a dpkg-shlibdeps that is not there, as on a system without dpkg-dev.
 refused=$scratch/refused
 if sh "$source/desktop/make_package.sh" "$build" "$refused" \
      -D SHLIBDEPS_EXECUTABLE="$scratch/not-installed/dpkg-shlibdeps" >"$scratch/refused.log" 2>&1; then
