@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Turns the figures bench/run collected into Markdown tables, prints them, and writes them into
-the README's performance section, between its two marker comments, replacing what was there.
+docs/performance.md, between its two marker comments, replacing what was there.
 
-    report.py DIR README
+    report.py DIR PAGE
 
 DIR holds, as bench/run leaves them, startup-PLATFORM.txt for the platforms xcb and offscreen
 (one line per desktop setting and program); memory_minimal-PLATFORM.txt,

@@ -18,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/xvfb.sh"
 program=$1
 python=${OHM_PYTHON:-/usr/bin/python3}
+# -B: the walk imports tests/support/walk.py, and no byte code of it is written into the checkout.
 limit=${OHM_ORCA_LIMIT:-240} # seconds for the whole walk
 
 if [ -z "${OHM_ORCA_INSIDE:-}" ]; then
@@ -97,4 +98,4 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
   export ASAN_OPTIONS
 fi
-"$python" "$here/orca_walk.py" "$program" "$work/orca.log" "$orca"
+"$python" -B "$here/orca_walk.py" "$program" "$work/orca.log" "$orca"

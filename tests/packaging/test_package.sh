@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the program into a scratch folder and checks the installed tree as the desktop reads
-# it, then builds the Debian package from the same build, unpacks it and checks its files, its
-# dependencies and what lintian says of it.
+# it, then makes the Debian package from the same build as ./build.sh package makes it, unpacks
+# it and checks its files, its dependencies and what lintian says of it; and that no package is
+# made where dpkg-shlibdeps is missing.
 #   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID
 set -eu
 build=$1 source=$2 scratch=$3 id=$4
@@ -70,14 +71,29 @@ $listed
 differ from those in docs/screenshots:
 $shipped"
 
-echo "== cpack -G DEB in $scratch/package"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
-  || { cat "$scratch/cpack.log"; fail "cpack failed"; }
+echo "== the Debian package, made in $scratch/package as ./build.sh package makes it"
+sh "$source/desktop/make_package.sh" "$build" "$scratch/package" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log"; fail "making the package failed"; }
+deb=$(tail -n 1 "$scratch/cpack.log")
 set -- "$scratch"/package/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
-deb=$1
+[ $# -eq 1 ] && [ "$1" = "$deb" ] || fail "not one package made: $*"
 echo "$deb"
 dpkg-deb --info "$deb"
+
+echo "== no package without dpkg-shlibdeps"
+# Without dpkg-dev cpack on its own would make a package that depends on the font alone; here
+# it is pointed at a dpkg-shlibdeps that is not there, as on a system without dpkg-dev.
+refused=$scratch/refused
+if sh "$source/desktop/make_package.sh" "$build" "$refused" \
+     -D SHLIBDEPS_EXECUTABLE="$scratch/not-installed/dpkg-shlibdeps" >"$scratch/refused.log" 2>&1; then
+  cat "$scratch/refused.log"
+  fail "a package was made without dpkg-shlibdeps"
+fi
+grep -q 'dpkg-shlibdeps, which finds the package.s library' "$scratch/refused.log" \
+  && grep -q 'apt-get install dpkg-dev' "$scratch/refused.log" \
+  || { cat "$scratch/refused.log"; fail "the refusal does not say what is missing and how to install it"; }
+set -- "$refused"/*.deb
+[ ! -e "$1" ] || fail "a package was left without dpkg-shlibdeps: $*"
 
 echo "== the package's files"
 dpkg-deb --contents "$deb" >"$scratch/contents"
@@ -104,7 +120,8 @@ echo "Depends: $depends"
 depends_on() {
   echo ", $depends," | grep -q "[ ,]$1[ (,]"
 }
-# Every library the program links comes from a package it depends on.
+# Every library the program links, Qt's among them, comes from a package it depends on.
+qt=0
 ldd "$unpacked/usr/bin/ohmworks" >"$scratch/ldd"
 for object in usr/bin/ohmworks; do
   needed=$(readelf -d "$unpacked/$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
@@ -119,8 +136,10 @@ for object in usr/bin/ohmworks; do
     done
     [ -n "$owner" ] || fail "no package holds $path"
     depends_on "$owner" || fail "$soname, linked by $object, comes from $owner, which is not in Depends"
+    case "$soname" in libQt6*) qt=$((qt + 1)) ;; esac
   done
 done
+[ "$qt" -gt 0 ] || fail "the program links no Qt library"
 # The screens' face is mapped to Liberation Sans.
 depends_on fonts-liberation2 || fail "fonts-liberation2 is not in Depends"
 
