@@ -43,6 +43,7 @@ class Desktop:
         if len(workarea) >= 4:
             self.area = tuple(workarea[:4])
         self.managed = bool(self.cardinals(self.root, "_NET_SUPPORTING_WM_CHECK", X.AnyPropertyType))
+        self.supported = set(self.atoms(self.root, "_NET_SUPPORTED"))
 
     def cardinals(self, window, name, kind=X.AnyPropertyType):
         prop = window.get_full_property(self.atom(name), kind)
@@ -85,9 +86,22 @@ class Desktop:
         return (-origin.x, -origin.y, geometry.width, geometry.height)
 
     def frame(self, window):
-        """left, right, top, bottom of the frame the manager put round the window."""
-        extents = self.cardinals(window, "_NET_FRAME_EXTENTS")
-        return tuple(extents) if len(extents) == 4 else (0, 0, 0, 0)
+        """left, right, top, bottom of the frame the manager put round the window: the extents it
+        sets, or, from a manager that sets none (i3), the frame window it put the window in."""
+        if "_NET_FRAME_EXTENTS" in self.supported:
+            extents = self.cardinals(window, "_NET_FRAME_EXTENTS")
+            return tuple(extents) if len(extents) == 4 else (0, 0, 0, 0)
+        frame = window
+        while True:
+            parent = frame.query_tree().parent
+            if parent.id in (0, self.root.id):
+                break
+            frame = parent
+        if frame.id == window.id:
+            return (0, 0, 0, 0)
+        x, y, w, h = self.client_rect(window)
+        fx, fy, fw, fh = self.client_rect(frame)
+        return (x - fx, fx + fw - x - w, y - fy, fy + fh - y - h)
 
     def whole_rect(self, window):
         x, y, w, h = self.client_rect(window)
@@ -163,16 +177,27 @@ class Walk:
 
     def check_centred(self, title, window, over=None):
         area = over if over is not None else self.desk.area
-        # The frame comes with the mapping; read once the manager has put it in place.
-        rect = poll(f"{title!r} placed", lambda: self.desk.whole_rect(window)
-                    if not self.desk.managed or any(self.desk.frame(window)) else None)
-        dx, dy = centred(rect, area)
+        # The frame comes with the mapping, and where the manager tells it only then (KWin, i3)
+        # the first window is centred again with it: read until it holds or the time is up.
+        seen = []
+
+        def placed():
+            rect = self.desk.whole_rect(window)
+            seen[:] = [rect, *centred(rect, area)]
+            framed = not self.desk.managed or any(self.desk.frame(window))
+            return framed and max(seen[1:]) <= self.tolerance
+
+        try:
+            poll(f"{title!r} placed", placed)
+        except Failure:
+            pass
+        rect, dx, dy = seen
         expect(f"{title!r} centred{' over its screen' if over else ''}",
                dx <= self.tolerance and dy <= self.tolerance,
                f"whole window {rect} in {area}, off by {dx}, {dy}")
 
     def check_actions(self, title, window, forbidden):
-        if not self.desk.managed:
+        if "_NET_WM_ALLOWED_ACTIONS" not in self.desk.supported:
             return
         actions = poll(f"{title!r}'s allowed actions",
                        lambda: self.desk.atoms(window, "_NET_WM_ALLOWED_ACTIONS") or None)

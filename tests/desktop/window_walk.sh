@@ -5,12 +5,16 @@
 #   openbox  a headless X server with openbox
 #   mutter   GNOME's compositor as a headless Wayland session, with XWayland; the program finds
 #            both a Wayland and an X display there, as in a GNOME session
-#   window_walk.sh none|openbox|mutter PROGRAM
+#   kwin_x11 KDE Plasma's window manager on X11 (Breeze frames), compositing
+#   xfwm4, marco, muffin   XFCE's, MATE's and Cinnamon's window managers on a headless X server
+#   i3       the tiling manager, with a configuration of the walk's own that binds Mod4 (its
+#            stock one binds Alt, which the program's keys use)
+#   window_walk.sh MANAGER PROGRAM
 # Debian's interpreter is used, where python3-xlib is installed; set OHM_PYTHON to use another.
 set -eu
 
 if [ "$#" -ne 2 ]; then
-  echo "usage: $0 none|openbox|mutter PROGRAM" >&2
+  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3 PROGRAM" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,7 +43,7 @@ wait_for() { # WHAT PID COMMAND...
 if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   # Outside: a folder, the X server where the desktop needs one, then this script again inside
   # a fresh D-Bus session.
-  case "$manager" in none | openbox | mutter) ;; *)
+  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3) ;; *)
     echo "$0: unknown desktop $manager" >&2
     exit 2 ;;
   esac
@@ -76,6 +80,17 @@ case "$manager" in
     wm=$!
     # Ready once it names its check window on the root.
     wait_for openbox "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+  kwin_x11 | xfwm4 | marco | muffin | i3)
+    case "$manager" in
+      kwin_x11) set -- kwin_x11 ;;
+      xfwm4) set -- xfwm4 --compositor=off --sm-client-disable ;;
+      marco) set -- marco --no-composite --sm-disable ;;
+      muffin) set -- muffin --sm-disable ;;
+      i3) set -- i3 -c "$here/i3.config" ;;
+    esac
+    XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
   mutter)
     XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
       --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
