@@ -72,10 +72,12 @@ fi
 # Inside the D-Bus session: the desktop, then the walk.
 work=$OHM_DESKTOP_WORK
 wm=""
+grants=move # what the manager grants of the requests from outside (window_walk.py)
 trap 'if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi' EXIT
 case "$manager" in
   openbox)
     # Its own empty configuration folder: the defaults, whatever the machine's user set.
+    grants="move close fullscreen iconify"
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm=$!
     # Ready once it names its check window on the root.
@@ -88,10 +90,16 @@ case "$manager" in
       muffin) set -- muffin --sm-disable ;;
       i3) set -- i3 -c "$here/i3.config" ;;
     esac
+    case "$manager" in
+      kwin_x11 | xfwm4) grants="move close fullscreen iconify" ;;
+      marco | muffin) grants="move close iconify" ;;
+      i3) grants="move close fullscreen" ;;
+    esac
     XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
     wm=$!
     wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
   mutter)
+    grants="move close iconify"
     XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
       --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
       >"$work/wm.log" 2>&1 &
@@ -110,4 +118,4 @@ case "$manager" in
 esac
 
 asan_on_x11
-"$python" "$here/window_walk.py" "$program"
+OHM_DESKTOP_GRANTS=$grants "$python" "$here/window_walk.py" "$program"
