@@ -82,7 +82,7 @@ void Screen::present(const QWidget *from)
     if (first && m_layout.startUpPosition == StartUpPosition::CenterScreen)
         centreOn(from);
     else if (!first)
-        placeWholeAt(this, m_placeLeft); // a window manager may have moved the hidden window
+        placeAgain(this, m_placeLeft); // a window manager may have moved the hidden window
     show();
     activateWindow();
     if (first) {
@@ -120,11 +120,10 @@ void Screen::paintEvent(QPaintEvent *)
 
 void Screen::hideEvent(QHideEvent *event)
 {
-    // Where the user left it, frame and all. A window manager that lets go of a hidden window
-    // may put it where its frame was (openbox, mutter, i3), or leave it where it was (xfwm4,
-    // KWin); and a window asking again for its own place would be taken by i3 for its frame's
-    // and come back lower and further right each time.
-    m_placeLeft = wholeWindow(this).topLeft();
+    // Where the user left it. A window manager that lets go of a hidden window may put it where
+    // its frame was (openbox, mutter, i3), not where the window was, and Qt would show it there
+    // next time.
+    m_placeLeft = geometry();
     QWidget::hideEvent(event);
 }
 

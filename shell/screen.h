@@ -107,7 +107,7 @@ private:
     QWidget *m_firstInTabOrder = nullptr;
     std::unique_ptr<Announcer> m_announcer;
     bool m_shownBefore = false;
-    QPoint m_placeLeft; ///< where the screen was when last hidden: its frame's top-left corner
+    QRect m_placeLeft; ///< where the screen was when last hidden, its frame not included
 };
 
 } // namespace shell

@@ -172,6 +172,9 @@ QMargins scaled(const QMargins &frame, qreal ratio)
 /** The frame the window manager draws round the program's windows, once learnt. */
 std::optional<QMargins> learnt;
 
+/** Learnt with it: the manager put the frame, not the window, where the window asked to be. */
+bool positionIsFrames = false;
+
 /**
  * Watches a window the program placed before it knew the frame, until the manager has framed it:
  * the frame is then learnt, and `learntThen` runs, once.
@@ -181,7 +184,7 @@ class FrameWatch : public QAbstractNativeEventFilter
 public:
     FrameWatch(QWidget *window, std::function<void()> learntThen)
         : m_window(window), m_target(xcb_window_t(window->winId())),
-          m_learntThen(std::move(learntThen))
+          m_asked(window->geometry().topLeft()), m_learntThen(std::move(learntThen))
     {
         qApp->installNativeEventFilter(this);
     }
@@ -216,8 +219,15 @@ public:
         if (!frame)
             return false;
         m_done = true;
-        if (!frame->isNull())
-            learnt = scaled(*frame, m_window->devicePixelRatioF());
+        const qreal ratio = m_window->devicePixelRatioF();
+        if (!learnt && !frame->isNull()) {
+            learnt = scaled(*frame, ratio);
+            ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+                xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
+            positionIsFrames = at
+                && QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio))
+                    == m_asked + QPoint(learnt->left(), learnt->top());
+        }
         // Not from inside the event's delivery: the watch ends itself.
         QTimer::singleShot(0, qApp, [this] {
             const std::function<void()> then = std::move(m_learntThen);
@@ -234,27 +244,18 @@ public:
 private:
     QPointer<QWidget> m_window;
     xcb_window_t m_target;
+    QPoint m_asked;
     std::function<void()> m_learntThen;
     bool m_done = false;
 };
 
 /**
- * Puts the corner of the frame of a window that is not mapped at `wholeAt` (north-west gravity):
- * every manager reads that alike, where a window's own position (static gravity) is taken for its
- * frame's by some (i3). The window's own geometry is set to the same place, as the window system
- * has it until the manager frames it.
+ * Where a window asks to be, for its own top-left corner to lie at `at`. A manager that takes
+ * the position a window asks for as its frame's (i3) is asked for the frame's corner.
  */
-void putFrameAt(QWidget *window, QPoint wholeAt)
+QPoint askedFor(QPoint at)
 {
-    const QRect there(wholeAt, window->size());
-    window->setGeometry(there);
-    window->winId(); // the window is made now, if it was not, to be told its gravity
-    if (QWindow *handle = window->windowHandle()) {
-        // The widget of a hidden window keeps its geometry to itself; as the window has it too,
-        // showing it sets it no more (which would take the window's own position again).
-        handle->setGeometry(there);
-        handle->setFramePosition(wholeAt);
-    }
+    return positionIsFrames && learnt ? at - QPoint(learnt->left(), learnt->top()) : at;
 }
 
 } // namespace
@@ -326,7 +327,9 @@ void placeCentred(QWidget *window, const QRect &area)
     const QMargins frame = frameBeforeFirstShow(window);
     const QScreen *screen = QGuiApplication::screenAt(area.center());
     const QRect desktop = screen ? screen->availableGeometry() : area;
-    putFrameAt(window, centredOn(area, window->size().grownBy(frame), desktop));
+    const QPoint wholeAt = centredOn(area, window->size().grownBy(frame), desktop);
+    window->setGeometry(
+        QRect(askedFor(wholeAt + QPoint(frame.left(), frame.top())), window->size()));
     if (learnt || !xConnection())
         return;
     // A manager that tells the frame only once it has framed a window (KWin sets the extents
@@ -337,14 +340,37 @@ void placeCentred(QWidget *window, const QRect &area)
         if (!placed || !placed->isVisible())
             return;
         const QMargins known = *learnt;
-        const QPoint wholeAt = centredOn(area, placed->size().grownBy(known), desktop);
-        placed->setGeometry(QRect(wholeAt + QPoint(known.left(), known.top()), placed->size()));
+        const QPoint centred = centredOn(area, placed->size().grownBy(known), desktop);
+        // A shown window is moved by its own corner, as every manager reads it.
+        placed->setGeometry(QRect(centred + QPoint(known.left(), known.top()), placed->size()));
     });
 }
 
-void placeWholeAt(QWidget *window, QPoint wholeAt)
+void placeAgain(QWidget *window, const QRect &where)
 {
-    putFrameAt(window, wholeAt);
+    window->setGeometry(where);
+    xcb_connection_t *x = xConnection();
+    if (!x || !positionIsFrames)
+        return;
+    // A manager that puts the frame where a window asks to be (i3) does so, or not, as it has
+    // the window from before: once it has framed the window again, the window is moved by its
+    // own corner, which such a manager reads alike for a shown window.
+    QPointer<QWidget> placed(window);
+    FrameWatch::watch = std::make_unique<FrameWatch>(window, [placed, where] {
+        if (!placed || !placed->isVisible())
+            return;
+        xcb_connection_t *x = xConnection();
+        const auto target = xcb_window_t(placed->winId());
+        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+            xcb_translate_coordinates(x, target, rootOf(x), 0, 0), nullptr), &std::free);
+        const qreal ratio = placed->devicePixelRatioF();
+        const QPoint wanted(qRound(where.x() * ratio), qRound(where.y() * ratio));
+        if (!at || QPoint(at->dst_x, at->dst_y) == wanted)
+            return;
+        const std::uint32_t values[] = {std::uint32_t(wanted.x()), std::uint32_t(wanted.y())};
+        xcb_configure_window(x, target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+        xcb_flush(x);
+    });
 }
 
 void keepOutOf(QWidget *window, Qt::WindowStates never)

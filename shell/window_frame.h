@@ -45,10 +45,12 @@ QPoint centredOn(const QRect &area, QSize whole, const QRect &desktop);
 void placeCentred(QWidget *window, const QRect &area);
 
 /**
- * Puts a window that is not shown back with the top-left corner of its frame at `wholeAt`, as
- * every window manager reads it: where wholeWindow() had it when it was hidden.
+ * Puts a window that is not shown back where it was when it was hidden, its own geometry
+ * `where`. A manager that puts a frame where the window asked to be (i3) may do so again and
+ * move it each time by its frame: there, once the window is framed again, it is moved back to
+ * `where`.
  */
-void placeWholeAt(QWidget *window, QPoint wholeAt);
+void placeAgain(QWidget *window, const QRect &where);
 
 /**
  * Takes a window straight back out of the states it must never be in (maximised, minimised)

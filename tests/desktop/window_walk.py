@@ -323,9 +323,11 @@ class Walk:
         timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
         if "move" in GRANTS:
             # Moved by the user, it comes back there after round trips through the main menu.
+            # (Where exactly is the manager's: i3 puts the window, not its frame, at 40, 60.)
+            shown_at = self.desk.whole_rect(timers)
             self.desk.move(timers, 40, 60)
             poll("the timer menu moved",
-                 lambda: (lambda r: abs(r[0] - 40) <= 1 and abs(r[1] - 60) <= 1)(self.desk.whole_rect(timers)))
+                 lambda: (lambda r: r[0] < 60 and r[1] < 90 and r != shown_at)(self.desk.whole_rect(timers)))
             timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
         # The astable timer (Tab to its button, Space), then Calculate on empty boxes: the
         # frequency divides by zero, and the message box comes up centred over the screen.

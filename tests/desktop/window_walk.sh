@@ -92,14 +92,15 @@ case "$manager" in
     esac
     case "$manager" in
       kwin_x11 | xfwm4) grants="move close fullscreen iconify" ;;
-      marco | muffin) grants="move close iconify" ;;
+      marco) grants="move close iconify" ;;
+      muffin) grants="move close" ;; # it minimises no modal dialog on its own
       i3) grants="move close fullscreen" ;;
     esac
     XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
     wm=$!
     wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
   mutter)
-    grants="move close iconify"
+    grants="move close" # it minimises no modal dialog on its own
     XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
       --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
       >"$work/wm.log" 2>&1 &
