@@ -80,10 +80,8 @@ protected:
         if (event->type() == QEvent::WindowStateChange) {
             const bool minimised = windowState() & Qt::WindowMinimized;
             shell::keepOutOf(this, Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
-            if (minimised) {
-                raise();
+            if (minimised)
                 activateWindow();
-            }
         }
         QMessageBox::changeEvent(event);
     }
