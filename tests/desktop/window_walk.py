@@ -11,8 +11,8 @@ status 0. Keys go in through the XTEST extension, as a keyboard's do.
                                WAYLAND_DISPLAY may name the compositor that serves it)
 
 What the manager grants of the requests from outside, OHM_DESKTOP_GRANTS says (words among
-"fullscreen", "iconify", "close", "move"); OHM_DESKTOP_PLACES=1 says the manager places every
-window itself (sway), so a screen is checked where it put it, not in the middle.
+"fullscreen", "iconify", "close", "move"); OHM_DESKTOP_PLACES=1 says the manager centres every
+window itself each time it is shown (sway), so no screen comes back where it was left.
 
 Every wait polls against a deadline, for a window mapped or an event come, never for a fixed time.
 """
@@ -245,13 +245,6 @@ class Walk:
         offered = [a for a in forbidden if a in actions]
         expect(f"{title!r} offers none of {forbidden}", not offered, f"allowed: {actions}")
 
-    def check_centred_or_placed(self, title, window):
-        if PLACES:
-            # The manager centres every floating window itself, and its frame is its own.
-            print(f"ok: {title!r} where the manager placed it: {self.desk.whole_rect(window)}")
-        else:
-            self.check_centred(title, window)
-
     def check_requests_left(self, title, window):
         """Maximize and full screen asked from outside: neither sticks; the screen stays where
         and as it was, with the keyboard."""
@@ -310,7 +303,7 @@ class Walk:
 
     def run(self):
         menu = self.screen("Ohmworks Programs")
-        self.check_centred_or_placed("Ohmworks Programs", menu)
+        self.check_centred("Ohmworks Programs", menu)
         self.check_actions("Ohmworks Programs", menu, ["_NET_WM_ACTION_MAXIMIZE_HORZ",
                                                        "_NET_WM_ACTION_MAXIMIZE_VERT"])
         if self.desk.managed:
@@ -318,9 +311,11 @@ class Walk:
         # Alt+5: the timer menu, centred on its first show.
         self.desk.key("5", "Alt_L")
         timers = self.screen("555 Timer Menu ")
-        self.check_centred_or_placed("555 Timer Menu ", timers)
-        # Left where it was shown, it comes back there, however often.
-        timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
+        self.check_centred("555 Timer Menu ", timers)
+        # Left where it was shown, it comes back there, however often (where the manager does not
+        # place every window itself).
+        if not PLACES:
+            timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
         if "move" in GRANTS:
             # Moved by the user, it comes back there after round trips through the main menu.
             # (Where exactly is the manager's: i3 puts the window, not its frame, at 40, 60.)
@@ -334,12 +329,11 @@ class Walk:
         self.desk.key("Tab")
         self.desk.key("space")
         astable = self.screen("555 Astable Timer Program")
-        self.check_centred_or_placed("555 Astable Timer Program", astable)
+        self.check_centred("555 Astable Timer Program", astable)
         self.desk.key("c", "Alt_L")
         box = self.desk.shown("Ohmworks")
         poll("the focus in the message box", lambda: self.desk.focus_in(box))
-        if not PLACES:
-            self.check_centred("Ohmworks", box, over=self.desk.whole_rect(astable))
+        self.check_centred("Ohmworks", box, over=self.desk.whole_rect(astable))
         self.check_actions("the message box", box, ["_NET_WM_ACTION_MAXIMIZE_HORZ",
                                                     "_NET_WM_ACTION_MAXIMIZE_VERT"])
         self.check_box_restored(box)

@@ -1,0 +1,180 @@
+#!/bin/sh
+# Runs window_walk.py against PROGRAM on a desktop of its own, in a D-Bus session of its own, and
+# stops every process it started:
+#   none     a headless X server and no window manager
+#   openbox  a headless X server with openbox
+#   mutter   GNOME's compositor as a headless Wayland session, with XWayland; the program finds
+#            both a Wayland and an X display there, as in a GNOME session
+#   kwin_x11 KDE Plasma's window manager on X11 (Breeze frames), compositing
+#   xfwm4, marco, muffin   XFCE's, MATE's and Cinnamon's window managers on a headless X server
+#   i3       the tiling manager, with a configuration of the walk's own that binds Mod4 (its
+#            stock one binds Alt, which the program's keys use)
+#   kwin_wayland   KDE Plasma's Wayland compositor on a virtual output, with XWayland; the walk
+#            runs as its session, which it hands both displays
+#   sway     the tiling Wayland compositor, headless, with XWayland; it refuses to run as root,
+#            so it runs as the unprivileged user nobody, and in a mount and network namespace of
+#            its own, where the X display it takes is its own
+#   window_walk.sh MANAGER PROGRAM
+# Debian's interpreter is used, where python3-xlib is installed; set OHM_PYTHON to use another.
+set -eu
+
+if [ "$#" -ne 2 ]; then
+  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3|kwin_wayland|sway PROGRAM" >&2
+  exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/xvfb.sh"
+manager=$1
+program=$2
+python=${OHM_PYTHON:-/usr/bin/python3}
+limit=${OHM_DESKTOP_LIMIT:-90} # seconds for the whole walk
+
+# Polls COMMAND until it succeeds, while the process PID runs; WHAT names it in the failure.
+wait_for() { # WHAT PID COMMAND...
+  what=$1 pid=$2
+  shift 2
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 600 ] || ! alive "$pid"; then
+      echo "$what did not start:" >&2
+      cat "$work/wm.log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
+  # Outside: a folder, the X server where the desktop needs one, then this script again inside
+  # a fresh D-Bus session.
+  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland | sway) ;; *)
+    echo "$0: unknown desktop $manager" >&2
+    exit 2 ;;
+  esac
+  work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-desktop.XXXXXX")
+  cleanup() {
+    stop_xvfb
+    echo kept $work
+  }
+  trap cleanup EXIT
+  trap 'exit 130' INT TERM
+  unset WAYLAND_DISPLAY
+  case "$manager" in mutter | kwin_wayland | sway) ;; *) start_xvfb "$work" || exit 1 ;; esac
+  mkdir -m 700 "$work/runtime"
+  status=0
+  XDG_RUNTIME_DIR="$work/runtime" OHM_DESKTOP_INSIDE=1 OHM_DESKTOP_WORK="$work" \
+    timeout -k 5 "$limit" dbus-run-session -- "$0" "$manager" "$program" || status=$?
+  if [ "$status" -ne 0 ] && [ -s "$work/wm.log" ]; then
+    echo "--- wm.log" >&2
+    cat "$work/wm.log" >&2
+  fi
+  exit "$status"
+fi
+
+# Inside the D-Bus session: the desktop, then the walk. The test's platform (offscreen) is for
+# the program's own tests, not for KWin, which is a Qt program too.
+unset QT_QPA_PLATFORM
+work=$OHM_DESKTOP_WORK
+wm=""
+grants=move # what the manager grants of the requests from outside (window_walk.py)
+trap 'if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi' EXIT
+case "$manager" in
+  openbox)
+    # Its own empty configuration folder: the defaults, whatever the machine's user set.
+    grants="move close fullscreen iconify"
+    XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm=$!
+    # Ready once it names its check window on the root.
+    wait_for openbox "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+  kwin_x11 | xfwm4 | marco | muffin | i3)
+    case "$manager" in
+      kwin_x11) set -- kwin_x11 ;;
+      xfwm4) set -- xfwm4 --compositor=off --sm-client-disable ;;
+      marco) set -- marco --no-composite --sm-disable ;;
+      muffin) set -- muffin --sm-disable ;;
+      i3) set -- i3 -c "$here/i3.config" ;;
+    esac
+    case "$manager" in
+      kwin_x11 | xfwm4) grants="move close fullscreen iconify" ;;
+      marco) grants="move close iconify" ;;
+      muffin) grants="move close" ;; # it minimises no modal dialog on its own
+      i3) grants="move close fullscreen" ;;
+    esac
+    XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+  mutter)
+    grants="move close" # it minimises no modal dialog on its own
+    XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
+      --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
+      >"$work/wm.log" 2>&1 &
+    wm=$!
+    # It names the X display it gives its X11 clients once XWayland is there.
+    wait_for mutter "$wm" grep -q 'Using public X11 display' "$work/wm.log"
+    number=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$work/wm.log" | head -n 1)
+    # The display's cookie, once more under this host's name and the display's number, which is
+    # how the Python X library looks a cookie up (the program's library takes either).
+    cookie=$(xauth -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* list | awk '{ print $3; exit }')
+    xauth -q -f "$work/Xauthority" add "$(uname -n)/unix:$number" MIT-MAGIC-COOKIE-1 "$cookie" \
+      2>/dev/null
+    DISPLAY=":$number" WAYLAND_DISPLAY=ohm-wayland XAUTHORITY="$work/Xauthority"
+    export DISPLAY WAYLAND_DISPLAY XAUTHORITY
+    wait_for mutter "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+  kwin_wayland)
+    # Debian installs it with a file capability (to raise its limits) that a process without
+    # that capability in its bounding set, as in a container, may not execute: a copy without
+    # it. Its platform plugin loads only into a program of that name.
+    mkdir "$work/bin"
+    cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+    # It picks a free X display number itself, and hands both displays to its session: the walk.
+    cat >"$work/session" <<SESSION
+#!/bin/sh
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
+OHM_DESKTOP_GRANTS="move close fullscreen iconify" "$python" "$here/window_walk.py" "$program" \\
+  >"$work/walk.log" 2>&1
+echo \$? >"$work/walk.status"
+SESSION
+    chmod +x "$work/session"
+    asan_on_x11
+    XDG_CONFIG_HOME="$work/config" "$work/bin/kwin_wayland" --virtual --xwayland \
+      --width 1280 --height 1024 --socket "ohm-wayland-$$" --no-lockscreen \
+      --exit-with-session "$work/session" >"$work/wm.log" 2>&1 || true
+    cat "$work/walk.log"
+    exit "$(cat "$work/walk.status" 2>/dev/null || echo 1)" ;;
+  sway)
+    # Its own folder, runtime folder and D-Bus session, for the user it runs as.
+    mkdir -m 700 "$work/sway" "$work/sway/runtime"
+    cat >"$work/sway/config" <<CONFIG
+xwayland force
+output HEADLESS-1 resolution 1280x1024
+exec $work/sway/session
+CONFIG
+    # Its session, the walk, has the displays it hands on. Its X window manager grants full
+    # screen; it has no request to move, minimise or close a window from outside, and it centres
+    # every floating window itself, each time it is shown.
+    cat >"$work/sway/session" <<SESSION
+#!/bin/sh
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
+OHM_DESKTOP_GRANTS=fullscreen OHM_DESKTOP_PLACES=1 "$python" "$here/window_walk.py" "$program" \
+  >"$work/sway/walk.log" 2>&1
+echo \$? >"$work/sway/walk.status"
+swaymsg exit
+SESSION
+    chmod +x "$work/sway/session"
+    chown -R nobody:nogroup "$work/sway"
+    chmod 711 "$work"
+    asan_on_x11
+    # The X display it takes is the lowest free one: in namespaces of its own (the socket
+    # folder and the abstract sockets), it cannot take one another server is starting on.
+    sh -c '
+      exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh \
+      env HOME="$work/sway" XDG_RUNTIME_DIR="$work/sway/runtime" XDG_CONFIG_HOME="$work/sway" \
+      WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+      dbus-run-session -- sway -c "$work/sway/config" >"$work/wm.log" 2>&1 || true
+    cat "$work/sway/walk.log" 2>/dev/null
+    exit "$(cat "$work/sway/walk.status" 2>/dev/null || echo 1)" ;;
+esac
+
+asan_on_x11
+OHM_DESKTOP_GRANTS=$grants "$python" "$here/window_walk.py" "$program"
