@@ -11,8 +11,7 @@ status 0. Keys go in through the XTEST extension, as a keyboard's do.
                                WAYLAND_DISPLAY may name the compositor that serves it)
 
 What the manager grants of the requests from outside, OHM_DESKTOP_GRANTS says (words among
-"fullscreen", "iconify", "close", "move"); OHM_DESKTOP_PLACES=1 says the manager centres every
-window itself each time it is shown (sway), so no screen comes back where it was left.
+"fullscreen", "iconify", "close", "move").
 
 Every wait polls against a deadline, for a window mapped or an event come, never for a fixed time.
 """
@@ -32,7 +31,6 @@ from walk import Failure  # noqa: E402
 
 DEADLINE = float(os.environ.get("OHM_DESKTOP_DEADLINE", "30"))  # seconds for each wait
 GRANTS = set(os.environ.get("OHM_DESKTOP_GRANTS", "move").split())
-PLACES = os.environ.get("OHM_DESKTOP_PLACES") == "1"
 
 
 def poll(what, attempt):
@@ -312,10 +310,8 @@ class Walk:
         self.desk.key("5", "Alt_L")
         timers = self.screen("555 Timer Menu ")
         self.check_centred("555 Timer Menu ", timers)
-        # Left where it was shown, it comes back there, however often (where the manager does not
-        # place every window itself).
-        if not PLACES:
-            timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
+        # Left where it was shown, it comes back there, however often.
+        timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
         if "move" in GRANTS:
             # Moved by the user, it comes back there after round trips through the main menu.
             # (Where exactly is the manager's: i3 puts the window, not its frame, at 40, 60.)

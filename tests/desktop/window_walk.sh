@@ -11,15 +11,12 @@
 #            stock one binds Alt, which the program's keys use)
 #   kwin_wayland   KDE Plasma's Wayland compositor on a virtual output, with XWayland; the walk
 #            runs as its session, which it hands both displays
-#   sway     the tiling Wayland compositor, headless, with XWayland; it refuses to run as root,
-#            so it runs as the unprivileged user nobody, and in a mount and network namespace of
-#            its own, where the X display it takes is its own
 #   window_walk.sh MANAGER PROGRAM
 # Debian's interpreter is used, where python3-xlib is installed; set OHM_PYTHON to use another.
 set -eu
 
 if [ "$#" -ne 2 ]; then
-  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3|kwin_wayland|sway PROGRAM" >&2
+  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3|kwin_wayland PROGRAM" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,7 +45,7 @@ wait_for() { # WHAT PID COMMAND...
 if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   # Outside: a folder, the X server where the desktop needs one, then this script again inside
   # a fresh D-Bus session.
-  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland | sway) ;; *)
+  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland) ;; *)
     echo "$0: unknown desktop $manager" >&2
     exit 2 ;;
   esac
@@ -59,8 +56,10 @@ if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   }
   trap cleanup EXIT
   trap 'exit 130' INT TERM
-  unset WAYLAND_DISPLAY
-  case "$manager" in mutter | kwin_wayland | sway) ;; *) start_xvfb "$work" || exit 1 ;; esac
+  # The test's platform (offscreen) is for the program's own tests, not for KWin and the
+  # services the session bus starts for it, which are Qt programs too.
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  case "$manager" in mutter | kwin_wayland) ;; *) start_xvfb "$work" || exit 1 ;; esac
   mkdir -m 700 "$work/runtime"
   status=0
   XDG_RUNTIME_DIR="$work/runtime" OHM_DESKTOP_INSIDE=1 OHM_DESKTOP_WORK="$work" \
@@ -72,9 +71,7 @@ if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   exit "$status"
 fi
 
-# Inside the D-Bus session: the desktop, then the walk. The test's platform (offscreen) is for
-# the program's own tests, not for KWin, which is a Qt program too.
-unset QT_QPA_PLATFORM
+# Inside the D-Bus session: the desktop, then the walk.
 work=$OHM_DESKTOP_WORK
 wm=""
 grants=move # what the manager grants of the requests from outside (window_walk.py)
@@ -142,38 +139,6 @@ SESSION
       --exit-with-session "$work/session" >"$work/wm.log" 2>&1 || true
     cat "$work/walk.log"
     exit "$(cat "$work/walk.status" 2>/dev/null || echo 1)" ;;
-  sway)
-    # Its own folder, runtime folder and D-Bus session, for the user it runs as.
-    mkdir -m 700 "$work/sway" "$work/sway/runtime"
-    cat >"$work/sway/config" <<CONFIG
-xwayland force
-output HEADLESS-1 resolution 1280x1024
-exec $work/sway/session
-CONFIG
-    # Its session, the walk, has the displays it hands on. Its X window manager grants full
-    # screen; it has no request to move, minimise or close a window from outside, and it centres
-    # every floating window itself, each time it is shown.
-    cat >"$work/sway/session" <<SESSION
-#!/bin/sh
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
-OHM_DESKTOP_GRANTS=fullscreen OHM_DESKTOP_PLACES=1 "$python" "$here/window_walk.py" "$program" \
-  >"$work/sway/walk.log" 2>&1
-echo \$? >"$work/sway/walk.status"
-swaymsg exit
-SESSION
-    chmod +x "$work/sway/session"
-    chown -R nobody:nogroup "$work/sway"
-    chmod 711 "$work"
-    asan_on_x11
-    # The X display it takes is the lowest free one: in namespaces of its own (the socket
-    # folder and the abstract sockets), it cannot take one another server is starting on.
-    unshare --mount --net sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix &&
-      exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh \
-      env HOME="$work/sway" XDG_RUNTIME_DIR="$work/sway/runtime" XDG_CONFIG_HOME="$work/sway" \
-      WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-      dbus-run-session -- sway -c "$work/sway/config" >"$work/wm.log" 2>&1 || true
-    cat "$work/sway/walk.log" 2>/dev/null
-    exit "$(cat "$work/sway/walk.status" 2>/dev/null || echo 1)" ;;
 esac
 
 asan_on_x11
