@@ -228,17 +228,20 @@ public:
                 && QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio))
                     == m_asked + QPoint(learnt->left(), learnt->top());
         }
-        // Not from inside the event's delivery: the watch ends itself.
-        QTimer::singleShot(0, qApp, [this] {
-            const std::function<void()> then = std::move(m_learntThen);
-            const bool known = learnt.has_value();
+        // Not from inside the event's delivery: the watch ends itself, unless a later one has
+        // taken its place by then.
+        QTimer::singleShot(0, qApp, [serial = m_serial] {
+            if (!watch || watch->m_serial != serial)
+                return;
+            const std::function<void()> then = std::move(watch->m_learntThen);
             watch.reset();
-            if (known && then)
+            if (learnt && then)
                 then();
         });
         return false;
     }
 
+    /** The one window watched, if any: a later one takes the place of an earlier. */
     static inline std::unique_ptr<FrameWatch> watch;
 
 private:
@@ -247,6 +250,8 @@ private:
     QPoint m_asked;
     std::function<void()> m_learntThen;
     bool m_done = false;
+    const unsigned m_serial = ++s_watched;
+    static inline unsigned s_watched = 0;
 };
 
 /**
