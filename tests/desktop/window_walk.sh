@@ -98,7 +98,8 @@ case "$manager" in
       muffin) grants="move close" ;; # it minimises no modal dialog on its own
       i3) grants="move close fullscreen" ;;
     esac
-    XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
+    # Told it is an X11 session: muffin 6 (Debian 13) will not guess.
+    XDG_SESSION_TYPE=x11 XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
     wm=$!
     wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
   mutter)
