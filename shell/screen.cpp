@@ -123,7 +123,7 @@ void Screen::hideEvent(QHideEvent *event)
     // Where the user left it. A window manager that lets go of a hidden window may put it where
     // its frame was (openbox, mutter, i3), not where the window was, and Qt would show it there
     // next time.
-    m_placeLeft = geometry();
+    m_placeLeft = shownGeometry(this);
     QWidget::hideEvent(event);
 }
 

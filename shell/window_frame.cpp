@@ -263,6 +263,63 @@ QPoint askedFor(QPoint at)
     return positionIsFrames && learnt ? at - QPoint(learnt->left(), learnt->top()) : at;
 }
 
+/**
+ * Watches a window shown again under a manager that puts a frame where the window asked to be
+ * (i3): each time the manager has placed it, it says where, in a configure event of its own;
+ * the first time that is not where the window was left, the window is moved back there by its
+ * own corner, which such a manager reads alike for a shown window. Once it is there, the watch
+ * ends, and a move by the user is the user's.
+ */
+class ReturnWatch : public QAbstractNativeEventFilter
+{
+public:
+    ReturnWatch(QWidget *window, QPoint where)
+        : m_target(xcb_window_t(window->winId())),
+          m_wanted(qRound(where.x() * window->devicePixelRatioF()),
+              qRound(where.y() * window->devicePixelRatioF()))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+
+    ~ReturnWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        // The manager's own configure event (sent, not the server's) tells the place on the root.
+        if (event->response_type != (XCB_CONFIGURE_NOTIFY | 0x80) || m_done)
+            return false;
+        const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        if (configured->window != m_target)
+            return false;
+        if (QPoint(configured->x, configured->y) == m_wanted) {
+            m_done = true;
+            QTimer::singleShot(0, qApp, [serial = m_serial] {
+                if (watch && watch->m_serial == serial)
+                    watch.reset();
+            });
+        } else if (!m_moved) {
+            m_moved = true;
+            xcb_connection_t *x = xConnection();
+            const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
+            xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+            xcb_flush(x);
+        }
+        return false;
+    }
+
+    /** The one window watched, if any: a later one takes the place of an earlier. */
+    static inline std::unique_ptr<ReturnWatch> watch;
+
+private:
+    xcb_window_t m_target;
+    QPoint m_wanted;
+    bool m_moved = false;
+    bool m_done = false;
+    const unsigned m_serial = ++s_watched;
+    static inline unsigned s_watched = 0;
+};
+
 } // namespace
 
 QMargins frameBeforeFirstShow(QWidget *window)
@@ -354,28 +411,22 @@ void placeCentred(QWidget *window, const QRect &area)
 void placeAgain(QWidget *window, const QRect &where)
 {
     window->setGeometry(where);
+    if (xConnection() && positionIsFrames)
+        ReturnWatch::watch = std::make_unique<ReturnWatch>(window, where.topLeft());
+}
+
+QRect shownGeometry(const QWidget *window)
+{
     xcb_connection_t *x = xConnection();
-    if (!x || !positionIsFrames)
-        return;
-    // A manager that puts the frame where a window asks to be (i3) does so, or not, as it has
-    // the window from before: once it has framed the window again, the window is moved by its
-    // own corner, which such a manager reads alike for a shown window.
-    QPointer<QWidget> placed(window);
-    FrameWatch::watch = std::make_unique<FrameWatch>(window, [placed, where] {
-        if (!placed || !placed->isVisible())
-            return;
-        xcb_connection_t *x = xConnection();
-        const auto target = xcb_window_t(placed->winId());
-        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
-            xcb_translate_coordinates(x, target, rootOf(x), 0, 0), nullptr), &std::free);
-        const qreal ratio = placed->devicePixelRatioF();
-        const QPoint wanted(qRound(where.x() * ratio), qRound(where.y() * ratio));
-        if (!at || QPoint(at->dst_x, at->dst_y) == wanted)
-            return;
-        const std::uint32_t values[] = {std::uint32_t(wanted.x()), std::uint32_t(wanted.y())};
-        xcb_configure_window(x, target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-        xcb_flush(x);
-    });
+    if (!x || !window->windowHandle())
+        return window->geometry();
+    ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+        xcb_translate_coordinates(x, xcb_window_t(window->winId()), rootOf(x), 0, 0), nullptr),
+        &std::free);
+    if (!at)
+        return window->geometry();
+    const qreal ratio = window->devicePixelRatioF();
+    return QRect(QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio)), window->size());
 }
 
 void keepOutOf(QWidget *window, Qt::WindowStates never)

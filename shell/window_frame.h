@@ -46,11 +46,17 @@ void placeCentred(QWidget *window, const QRect &area);
 
 /**
  * Puts a window that is not shown back where it was when it was hidden, its own geometry
- * `where`. A manager that puts a frame where the window asked to be (i3) may do so again and
- * move it each time by its frame: there, once the window is framed again, it is moved back to
- * `where`.
+ * `where` (shownGeometry()). A manager that puts a frame where the window asked to be (i3) may
+ * do so again and move it each time by its frame: there, once the manager has placed the window
+ * again, it is moved back to `where`, once.
  */
 void placeAgain(QWidget *window, const QRect &where);
+
+/**
+ * Where a shown window lies, its frame not included, as the window system has it now: Qt's own
+ * record of it may not have caught up yet with what the manager did.
+ */
+QRect shownGeometry(const QWidget *window);
 
 /**
  * Takes a window straight back out of the states it must never be in (maximised, minimised)
