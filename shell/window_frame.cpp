@@ -265,10 +265,10 @@ QPoint askedFor(QPoint at)
 
 /**
  * Watches a window shown again under a manager that puts a frame where the window asked to be
- * (i3): each time the manager has placed it, it says where, in a configure event of its own;
- * the first time that is not where the window was left, the window is moved back there by its
- * own corner, which such a manager reads alike for a shown window. Once it is there, the watch
- * ends, and a move by the user is the user's.
+ * (i3), which may place it so again: once the manager has mapped it, while it is configured
+ * elsewhere than where it was left, it is moved back there by its own corner, which such a
+ * manager reads alike for a shown window. Once it is there (or a moment after mapping at most)
+ * the watch ends, and a move by the user is the user's.
  */
 class ReturnWatch : public QAbstractNativeEventFilter
 {
@@ -286,21 +286,29 @@ public:
     bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
     {
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        // The manager's own configure event (sent, not the server's) tells the place on the root.
-        if (event->response_type != (XCB_CONFIGURE_NOTIFY | 0x80) || m_done)
-            return false;
-        const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-        if (configured->window != m_target)
-            return false;
-        if (QPoint(configured->x, configured->y) == m_wanted) {
-            m_done = true;
-            QTimer::singleShot(0, qApp, [serial = m_serial] {
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY
+            && reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_target
+            && !m_mapped) {
+            m_mapped = true;
+            QTimer::singleShot(kMoment, qApp, [serial = m_serial] {
                 if (watch && watch->m_serial == serial)
                     watch.reset();
             });
-        } else if (!m_moved) {
-            m_moved = true;
-            xcb_connection_t *x = xConnection();
+        } else if (type != XCB_CONFIGURE_NOTIFY
+            || reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target
+            || !m_mapped) {
+            return false;
+        }
+        xcb_connection_t *x = xConnection();
+        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+            xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
+        if (!at)
+            return false;
+        if (QPoint(at->dst_x, at->dst_y) == m_wanted) {
+            end(); // back where it was: what comes next is the user's
+        } else if (m_moves < 3) {
+            ++m_moves;
             const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
             xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
             xcb_flush(x);
@@ -308,14 +316,24 @@ public:
         return false;
     }
 
+    /** Ends the watch, not from inside an event's delivery, unless a later one took its place. */
+    void end()
+    {
+        QTimer::singleShot(0, qApp, [serial = m_serial] {
+            if (watch && watch->m_serial == serial)
+                watch.reset();
+        });
+    }
+
     /** The one window watched, if any: a later one takes the place of an earlier. */
     static inline std::unique_ptr<ReturnWatch> watch;
 
 private:
+    static constexpr int kMoment = 1000; // milliseconds after mapping
     xcb_window_t m_target;
     QPoint m_wanted;
-    bool m_moved = false;
-    bool m_done = false;
+    bool m_mapped = false;
+    int m_moves = 0;
     const unsigned m_serial = ++s_watched;
     static inline unsigned s_watched = 0;
 };
@@ -411,7 +429,18 @@ void placeCentred(QWidget *window, const QRect &area)
 void placeAgain(QWidget *window, const QRect &where)
 {
     window->setGeometry(where);
-    if (xConnection() && positionIsFrames)
+    xcb_connection_t *x = xConnection();
+    if (!x || !window->windowHandle())
+        return;
+    // Asked for again even where Qt has the window there already: a manager may have moved it
+    // when it let it go (to its frame's place: openbox, mutter, i3).
+    const qreal ratio = window->devicePixelRatioF();
+    const std::uint32_t values[] = {
+        std::uint32_t(qRound(where.x() * ratio)), std::uint32_t(qRound(where.y() * ratio))};
+    xcb_configure_window(x, xcb_window_t(window->winId()),
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x);
+    if (positionIsFrames)
         ReturnWatch::watch = std::make_unique<ReturnWatch>(window, where.topLeft());
 }
 
