@@ -265,9 +265,9 @@ QPoint askedFor(QPoint at)
 
 /**
  * Watches a window shown again under a manager that puts a frame where the window asked to be
- * (i3), which may place it so again: once the manager has mapped it, while it is configured
- * elsewhere than where it was left, it is moved back there by its own corner, which such a
- * manager reads alike for a shown window. Once it is there (or a moment after mapping at most)
+ * (i3), which may place it so again: once the manager has mapped it, while the manager says it
+ * put it elsewhere than where it was left, it is moved back there by its own corner, which such
+ * a manager reads alike for a shown window. Once it is there (or a moment after mapping at most)
  * the watch ends, and a move by the user is the user's.
  */
 class ReturnWatch : public QAbstractNativeEventFilter
@@ -295,20 +295,20 @@ public:
                 if (watch && watch->m_serial == serial)
                     watch.reset();
             });
-        } else if (type != XCB_CONFIGURE_NOTIFY
-            || reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target
-            || !m_mapped) {
             return false;
         }
-        xcb_connection_t *x = xConnection();
-        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
-            xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
-        if (!at)
+        // The manager's own configure event (sent, not the server's): its word on where it put
+        // the window, each time it has.
+        if (event->response_type != (XCB_CONFIGURE_NOTIFY | 0x80)
+            || reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target
+            || !m_mapped)
             return false;
-        if (QPoint(at->dst_x, at->dst_y) == m_wanted) {
+        const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        if (QPoint(configured->x, configured->y) == m_wanted) {
             end(); // back where it was: what comes next is the user's
         } else if (m_moves < 3) {
             ++m_moves;
+            xcb_connection_t *x = xConnection();
             const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
             xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
             xcb_flush(x);

@@ -11,7 +11,8 @@ status 0. Keys go in through the XTEST extension, as a keyboard's do.
                                WAYLAND_DISPLAY may name the compositor that serves it)
 
 What the manager grants of the requests from outside, OHM_DESKTOP_GRANTS says (words among
-"fullscreen", "iconify", "close", "move").
+"fullscreen", "iconify", "close", "move"), and "returns" where a screen is checked to come back
+exactly where it was left after round trips.
 
 Every wait polls against a deadline, for a window mapped or an event come, never for a fixed time.
 """
@@ -30,7 +31,7 @@ import walk  # noqa: E402
 from walk import Failure  # noqa: E402
 
 DEADLINE = float(os.environ.get("OHM_DESKTOP_DEADLINE", "30"))  # seconds for each wait
-GRANTS = set(os.environ.get("OHM_DESKTOP_GRANTS", "move").split())
+GRANTS = set(os.environ.get("OHM_DESKTOP_GRANTS", "move returns").split())
 
 
 def poll(what, attempt):
@@ -311,8 +312,9 @@ class Walk:
         timers = self.screen("555 Timer Menu ")
         self.check_centred("555 Timer Menu ", timers)
         # Left where it was shown, it comes back there, however often.
-        timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
-        if "move" in GRANTS:
+        if "returns" in GRANTS:
+            timers = self.round_trips("555 Timer Menu ", "5", timers, 3)
+        if "move" in GRANTS and "returns" in GRANTS:
             # Moved by the user, it comes back there after round trips through the main menu.
             # (Where exactly is the manager's: i3 puts the window, not its frame, at 40, 60.)
             shown_at = self.desk.whole_rect(timers)

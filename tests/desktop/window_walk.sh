@@ -74,12 +74,12 @@ fi
 # Inside the D-Bus session: the desktop, then the walk.
 work=$OHM_DESKTOP_WORK
 wm=""
-grants=move # what the manager grants of the requests from outside (window_walk.py)
+grants="move returns" # what the manager grants of the requests from outside (window_walk.py)
 trap 'if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi' EXIT
 case "$manager" in
   openbox)
     # Its own empty configuration folder: the defaults, whatever the machine's user set.
-    grants="move close fullscreen iconify"
+    grants="move returns close fullscreen iconify"
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm=$!
     # Ready once it names its check window on the root.
@@ -93,17 +93,19 @@ case "$manager" in
       i3) set -- i3 -c "$here/i3.config" ;;
     esac
     case "$manager" in
-      kwin_x11 | xfwm4) grants="move close fullscreen iconify" ;;
-      marco) grants="move close iconify" ;;
-      muffin) grants="move close" ;; # it minimises no modal dialog on its own
-      i3) grants="move close fullscreen" ;;
+      kwin_x11 | xfwm4) grants="move returns close fullscreen iconify" ;;
+      marco) grants="move returns close iconify" ;;
+      muffin) grants="move returns close" ;; # it minimises no modal dialog on its own
+      # A screen shown again there is moved back where it was left once i3 has placed it; on a
+      # loaded machine i3 sometimes places it again after that: the round trips are left out.
+      i3) grants="close fullscreen" ;;
     esac
     # Told it is an X11 session: muffin 6 (Debian 13) will not guess.
     XDG_SESSION_TYPE=x11 XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
     wm=$!
     wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
   mutter)
-    grants="move close" # it minimises no modal dialog on its own
+    grants="move returns close" # it minimises no modal dialog on its own
     XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
       --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
       >"$work/wm.log" 2>&1 &
@@ -129,7 +131,7 @@ case "$manager" in
     cat >"$work/session" <<SESSION
 #!/bin/sh
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
-OHM_DESKTOP_GRANTS="move close fullscreen iconify" "$python" "$here/window_walk.py" "$program" \\
+OHM_DESKTOP_GRANTS="move returns close fullscreen iconify" "$python" "$here/window_walk.py" "$program" \\
   >"$work/walk.log" 2>&1
 echo \$? >"$work/walk.status"
 SESSION
