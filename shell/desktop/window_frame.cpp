@@ -1,8 +1,12 @@
-// The frame of a window asked of an X11 window manager (_NET_REQUEST_FRAME_EXTENTS).
+// The frame of a window asked of an X11 window manager (_NET_REQUEST_FRAME_EXTENTS), or learnt
+// from the first window it frames.
 #include "window_frame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -14,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -67,18 +72,30 @@ std::vector<std::uint32_t> property(xcb_connection_t *x, xcb_window_t window, xc
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-/** True when a running window manager says it answers a request for a frame's extents. */
-bool managerAnswersFrameRequests(xcb_connection_t *x, xcb_window_t root, const Atoms &atoms)
+/** True when a running window manager says it supports `name` (its _NET_SUPPORTED). */
+bool managerSupports(xcb_connection_t *x, xcb_window_t root, const Atoms &atoms, xcb_atom_t name)
 {
     // The manager's check window names itself; a manager that has gone leaves a stale list.
     const auto onRoot = property(x, root, atoms.check, XCB_ATOM_WINDOW);
     if (onRoot.size() != 1 || property(x, onRoot[0], atoms.check, XCB_ATOM_WINDOW) != onRoot)
         return false;
     for (std::uint32_t supported : property(x, root, atoms.supported, XCB_ATOM_ATOM)) {
-        if (supported == atoms.request)
+        if (supported == name)
             return true;
     }
     return false;
+}
+
+/** The connection to the X server, or none on another platform. */
+xcb_connection_t *xConnection()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t *x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
 /**
@@ -103,21 +120,235 @@ std::optional<QMargins> extentsOf(xcb_connection_t *x, xcb_window_t window, cons
     }
 }
 
+/**
+ * The frame round a mapped window, in X pixels, once the manager has put one there: the extents
+ * it set, where it sets them (it may do so only after mapping); otherwise, from a manager that
+ * sets none (i3), the window's place in the frame window it put the window in. Nothing while the
+ * manager has yet to say; an empty frame where the window is a child of the root.
+ */
+std::optional<QMargins> frameOfMapped(xcb_connection_t *x, xcb_window_t window)
+{
+    const Atoms &atoms = atomsOf(x);
+    const xcb_window_t root = rootOf(x);
+    if (managerSupports(x, root, atoms, atoms.extents)) {
+        const auto values = property(x, window, atoms.extents, XCB_ATOM_CARDINAL);
+        if (values.size() != 4)
+            return std::nullopt;
+        return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+    }
+    // The frame window is the window's ancestor that is a child of the root.
+    xcb_window_t frame = window;
+    for (;;) {
+        ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(x, xcb_query_tree(x, frame), nullptr), &std::free);
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        frame = tree->parent;
+    }
+    if (frame == window)
+        return QMargins();
+    ReplyPtr<xcb_translate_coordinates_reply_t> offset(xcb_translate_coordinates_reply(x,
+        xcb_translate_coordinates(x, window, frame, 0, 0), nullptr), &std::free);
+    ReplyPtr<xcb_get_geometry_reply_t> outer(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, frame), nullptr), &std::free);
+    ReplyPtr<xcb_get_geometry_reply_t> inner(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
+    if (!offset || !outer || !inner)
+        return std::nullopt;
+    const int left = offset->dst_x + outer->border_width;
+    const int top = offset->dst_y + outer->border_width;
+    return QMargins(left, top, outer->width + 2 * outer->border_width - inner->width - left,
+        outer->height + 2 * outer->border_width - inner->height - top);
+}
+
+QMargins scaled(const QMargins &frame, qreal ratio)
+{
+    return QMargins(qRound(frame.left() / ratio), qRound(frame.top() / ratio),
+        qRound(frame.right() / ratio), qRound(frame.bottom() / ratio));
+}
+
 /** The frame the window manager draws round the program's windows, once learnt. */
 std::optional<QMargins> learnt;
+
+/** Learnt with it: the manager put the frame, not the window, where the window asked to be. */
+bool positionIsFrames = false;
+
+/**
+ * Watches a window the program placed before it knew the frame, until the manager has framed it:
+ * the frame is then learnt, and `learntThen` runs, once.
+ */
+class FrameWatch : public QAbstractNativeEventFilter
+{
+public:
+    FrameWatch(QWidget *window, std::function<void()> learntThen)
+        : m_window(window), m_target(xcb_window_t(window->winId())),
+          m_asked(window->geometry().topLeft()), m_learntThen(std::move(learntThen))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+
+    ~FrameWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        xcb_window_t about = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY:
+            about = reinterpret_cast<const xcb_map_notify_event_t *>(event)->window;
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            about = reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window;
+            break;
+        case XCB_PROPERTY_NOTIFY:
+            about = reinterpret_cast<const xcb_property_notify_event_t *>(event)->window;
+            break;
+        default:
+            return false;
+        }
+        if (about != m_target || m_done || !m_window || !m_window->isVisible())
+            return false;
+        xcb_connection_t *x = xConnection();
+        ReplyPtr<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(x,
+            xcb_get_window_attributes(x, m_target), nullptr), &std::free);
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            return false;
+        const std::optional<QMargins> frame = frameOfMapped(x, m_target);
+        if (!frame)
+            return false;
+        m_done = true;
+        const qreal ratio = m_window->devicePixelRatioF();
+        if (!learnt && !frame->isNull()) {
+            learnt = scaled(*frame, ratio);
+            ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+                xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
+            positionIsFrames = at
+                && QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio))
+                    == m_asked + QPoint(learnt->left(), learnt->top());
+        }
+        // Not from inside the event's delivery: the watch ends itself, unless a later one has
+        // taken its place by then.
+        QTimer::singleShot(0, qApp, [serial = m_serial] {
+            if (!watch || watch->m_serial != serial)
+                return;
+            const std::function<void()> then = std::move(watch->m_learntThen);
+            watch.reset();
+            if (learnt && then)
+                then();
+        });
+        return false;
+    }
+
+    /** The one window watched, if any: a later one takes the place of an earlier. */
+    static inline std::unique_ptr<FrameWatch> watch;
+
+private:
+    QPointer<QWidget> m_window;
+    xcb_window_t m_target;
+    QPoint m_asked;
+    std::function<void()> m_learntThen;
+    bool m_done = false;
+    const unsigned m_serial = ++s_watched;
+    static inline unsigned s_watched = 0;
+};
+
+/**
+ * Where a window asks to be, for its own top-left corner to lie at `at`. A manager that takes
+ * the position a window asks for as its frame's (i3) is asked for the frame's corner.
+ */
+QPoint askedFor(QPoint at)
+{
+    return positionIsFrames && learnt ? at - QPoint(learnt->left(), learnt->top()) : at;
+}
+
+/**
+ * Watches a window shown again under a manager that puts a frame where the window asked to be
+ * (i3), which may place it so again: once the manager has mapped it, while the manager says it
+ * put it elsewhere than where it was left, it is moved back there by its own corner, which such
+ * a manager reads alike for a shown window. Once it is there (or a moment after mapping at most)
+ * the watch ends, and a move by the user is the user's.
+ */
+class ReturnWatch : public QAbstractNativeEventFilter
+{
+public:
+    ReturnWatch(QWidget *window, QPoint where)
+        : m_target(xcb_window_t(window->winId())),
+          m_wanted(qRound(where.x() * window->devicePixelRatioF()),
+              qRound(where.y() * window->devicePixelRatioF()))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+
+    ~ReturnWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY
+            && reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_target
+            && !m_mapped) {
+            m_mapped = true;
+            QTimer::singleShot(kMoment, qApp, [serial = m_serial] {
+                if (watch && watch->m_serial == serial)
+                    watch.reset();
+            });
+            return false;
+        }
+        // The manager's own configure event (sent, not the server's): its word on where it put
+        // the window, each time it has.
+        if (event->response_type != (XCB_CONFIGURE_NOTIFY | 0x80)
+            || reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target
+            || !m_mapped)
+            return false;
+        const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        if (QPoint(configured->x, configured->y) == m_wanted) {
+            end(); // back where it was: what comes next is the user's
+        } else if (m_moves < 3) {
+            ++m_moves;
+            xcb_connection_t *x = xConnection();
+            const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
+            xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+            xcb_flush(x);
+        }
+        return false;
+    }
+
+    /** Ends the watch, not from inside an event's delivery, unless a later one took its place. */
+    void end()
+    {
+        QTimer::singleShot(0, qApp, [serial = m_serial] {
+            if (watch && watch->m_serial == serial)
+                watch.reset();
+        });
+    }
+
+    /** The one window watched, if any: a later one takes the place of an earlier. */
+    static inline std::unique_ptr<ReturnWatch> watch;
+
+private:
+    static constexpr int kMoment = 1000; // milliseconds after mapping
+    xcb_window_t m_target;
+    QPoint m_wanted;
+    bool m_mapped = false;
+    int m_moves = 0;
+    const unsigned m_serial = ++s_watched;
+    static inline unsigned s_watched = 0;
+};
 
 } // namespace
 
 QMargins frameBeforeFirstShow(QWidget *window)
 {
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *x = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *x = xConnection();
     if (!x)
         return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_window_t root = rootOf(x);
     const Atoms &atoms = atomsOf(x);
-    if (!managerAnswersFrameRequests(x, root, atoms))
-        return {};
+    if (!managerSupports(x, root, atoms, atoms.request))
+        return learnt.value_or(QMargins()); // the frame learnt from an earlier window, if any
     const qreal ratio = window->devicePixelRatioF();
 
     // The request names the window, so it exists now, not yet mapped. The manager answers by
@@ -175,9 +406,56 @@ void placeCentred(QWidget *window, const QRect &area)
 {
     const QMargins frame = frameBeforeFirstShow(window);
     const QScreen *screen = QGuiApplication::screenAt(area.center());
-    const QPoint wholeAt = centredOn(area, window->size().grownBy(frame),
-        screen ? screen->availableGeometry() : area);
-    window->setGeometry(QRect(wholeAt + QPoint(frame.left(), frame.top()), window->size()));
+    const QRect desktop = screen ? screen->availableGeometry() : area;
+    const QPoint wholeAt = centredOn(area, window->size().grownBy(frame), desktop);
+    window->setGeometry(
+        QRect(askedFor(wholeAt + QPoint(frame.left(), frame.top())), window->size()));
+    if (learnt || !xConnection())
+        return;
+    // A manager that tells the frame only once it has framed a window (KWin sets the extents
+    // after mapping, i3 sets none): the first window is learnt from and centred again with its
+    // frame, once; every later one is placed with it at once.
+    QPointer<QWidget> placed(window);
+    FrameWatch::watch = std::make_unique<FrameWatch>(window, [placed, area, desktop] {
+        if (!placed || !placed->isVisible())
+            return;
+        const QMargins known = *learnt;
+        const QPoint centred = centredOn(area, placed->size().grownBy(known), desktop);
+        // A shown window is moved by its own corner, as every manager reads it.
+        placed->setGeometry(QRect(centred + QPoint(known.left(), known.top()), placed->size()));
+    });
+}
+
+void placeAgain(QWidget *window, const QRect &where)
+{
+    window->setGeometry(where);
+    xcb_connection_t *x = xConnection();
+    if (!x || !window->windowHandle())
+        return;
+    // Asked for again even where Qt has the window there already: a manager may have moved it
+    // when it let it go (to its frame's place: openbox, mutter, i3).
+    const qreal ratio = window->devicePixelRatioF();
+    const std::uint32_t values[] = {
+        std::uint32_t(qRound(where.x() * ratio)), std::uint32_t(qRound(where.y() * ratio))};
+    xcb_configure_window(x, xcb_window_t(window->winId()),
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x);
+    if (positionIsFrames)
+        ReturnWatch::watch = std::make_unique<ReturnWatch>(window, where.topLeft());
+}
+
+QRect shownGeometry(const QWidget *window)
+{
+    xcb_connection_t *x = xConnection();
+    if (!x || !window->windowHandle())
+        return window->geometry();
+    ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+        xcb_translate_coordinates(x, xcb_window_t(window->winId()), rootOf(x), 0, 0), nullptr),
+        &std::free);
+    if (!at)
+        return window->geometry();
+    const qreal ratio = window->devicePixelRatioF();
+    return QRect(QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio)), window->size());
 }
 
 void keepOutOf(QWidget *window, Qt::WindowStates never)

@@ -14,8 +14,9 @@ namespace shell {
  * window's device-independent pixels), asked of it before the window is mapped, so that the
  * whole window can be placed before anyone sees it. A manager that answers with an empty frame
  * but draws one has it measured once, on an invisible window of the same kind; the frame learnt
- * serves every later window. Zero where no window manager draws a frame (a bare X server),
- * where it does not answer, and on every platform other than X11.
+ * serves every later window, and so does a frame learnt from a window already shown where the
+ * manager does not answer. Zero where no window manager draws a frame (a bare X server), where it
+ * does not answer and nothing is learnt yet, and on every platform other than X11.
  */
 QMargins frameBeforeFirstShow(QWidget *window);
 
@@ -36,10 +37,26 @@ QPoint centredOn(const QRect &area, QSize whole, const QRect &desktop);
 
 /**
  * Places a window that was never shown, its frame included, at centredOn() of `area` and the
- * available desktop of the screen `area` lies on, with the frame asked of the window manager first: the window
- * appears in its place at once.
+ * available desktop of the screen `area` lies on, with the frame asked of the window manager
+ * first, or learnt from an earlier window: the window appears in its place at once. Where the
+ * manager tells no frame before a window is shown (KWin, i3), the first window is centred again
+ * once it is framed, and the frame learnt from it serves every later one.
  */
 void placeCentred(QWidget *window, const QRect &area);
+
+/**
+ * Puts a window that is not shown back where it was when it was hidden, its own geometry
+ * `where` (shownGeometry()). A manager that puts a frame where the window asked to be (i3) may
+ * do so again and move it each time by its frame: there, once the manager has placed the window
+ * again, it is moved back to `where`, once.
+ */
+void placeAgain(QWidget *window, const QRect &where);
+
+/**
+ * Where a shown window lies, its frame not included, as the window system has it now: Qt's own
+ * record of it may not have caught up yet with what the manager did.
+ */
+QRect shownGeometry(const QWidget *window);
 
 /**
  * Takes a window straight back out of the states it must never be in (maximised, minimised)

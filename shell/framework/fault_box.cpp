@@ -50,9 +50,15 @@ protected:
 
     void changeEvent(QEvent *event) override
     {
-        // Neither maximised nor minimised: a minimised box would leave its screen locked.
-        if (event->type() == QEvent::WindowStateChange)
-            keepOutOf(this, Qt::WindowMaximized | Qt::WindowMinimized);
+        // Neither maximised, full screen nor minimised: a minimised box would leave its screen
+        // locked. Taken back out of a minimised state, it takes the keyboard again, which the
+        // manager (KWin) gave to nothing.
+        if (event->type() == QEvent::WindowStateChange) {
+            const bool minimised = windowState() & Qt::WindowMinimized;
+            keepOutOf(this, Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+            if (minimised)
+                activateWindow();
+        }
         QMessageBox::changeEvent(event);
     }
 };

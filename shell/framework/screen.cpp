@@ -85,7 +85,7 @@ void Screen::present(const QWidget *from)
     if (first && m_layout.startUpPosition == StartUpPosition::CenterScreen)
         centreOn(from);
     else if (!first)
-        setGeometry(m_placeLeft); // a window manager may have moved the hidden window
+        placeAgain(this, m_placeLeft); // a window manager may have moved the hidden window
     show();
     activateWindow();
     if (first) {
@@ -124,16 +124,17 @@ void Screen::paintEvent(QPaintEvent *)
 void Screen::hideEvent(QHideEvent *event)
 {
     // Where the user left it. A window manager that lets go of a hidden window may put it where
-    // its frame was, not where the window was, and Qt would show it there next time.
-    m_placeLeft = geometry();
+    // its frame was (openbox, mutter, i3), not where the window was, and Qt would show it there
+    // next time.
+    m_placeLeft = shownGeometry(this);
     QWidget::hideEvent(event);
 }
 
 void Screen::changeEvent(QEvent *event)
 {
-    // The layout is fixed: never maximised (it may be minimised).
+    // The layout is fixed: never maximised nor full screen (it may be minimised).
     if (event->type() == QEvent::WindowStateChange)
-        keepOutOf(this, Qt::WindowMaximized);
+        keepOutOf(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     QWidget::changeEvent(event);
 }
 

@@ -5,12 +5,18 @@
 #   openbox  a headless X server with openbox
 #   mutter   GNOME's compositor as a headless Wayland session, with XWayland; the program finds
 #            both a Wayland and an X display there, as in a GNOME session
-#   window_walk.sh none|openbox|mutter PROGRAM
+#   kwin_x11 KDE Plasma's window manager on X11 (Breeze frames), compositing
+#   xfwm4, marco, muffin   XFCE's, MATE's and Cinnamon's window managers on a headless X server
+#   i3       the tiling manager, with a configuration of the walk's own that binds Mod4 (its
+#            stock one binds Alt, which the program's keys use)
+#   kwin_wayland   KDE Plasma's Wayland compositor on a virtual output, with XWayland; the walk
+#            runs as its session, which it hands both displays
+#   window_walk.sh MANAGER PROGRAM
 # Debian's interpreter is used, where python3-xlib is installed; set OHM_PYTHON to use another.
 set -eu
 
 if [ "$#" -ne 2 ]; then
-  echo "usage: $0 none|openbox|mutter PROGRAM" >&2
+  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3|kwin_wayland PROGRAM" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,7 +46,7 @@ wait_for() { # WHAT PID COMMAND...
 if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   # Outside: a folder, the X server where the desktop needs one, then this script again inside
   # a fresh D-Bus session.
-  case "$manager" in none | openbox | mutter) ;; *)
+  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland) ;; *)
     echo "$0: unknown desktop $manager" >&2
     exit 2 ;;
   esac
@@ -51,10 +57,10 @@ if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   }
   trap cleanup EXIT
   trap 'exit 130' INT TERM
-  unset WAYLAND_DISPLAY
-  if [ "$manager" != mutter ]; then
-    start_xvfb "$work" || exit 1
-  fi
+  # The test's platform (offscreen) is for the program's own tests, not for KWin and the
+  # services the session bus starts for it, which are Qt programs too.
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  case "$manager" in mutter | kwin_wayland) ;; *) start_xvfb "$work" || exit 1 ;; esac
   mkdir -m 700 "$work/runtime"
   status=0
   XDG_RUNTIME_DIR="$work/runtime" OHM_DESKTOP_INSIDE=1 OHM_DESKTOP_WORK="$work" \
@@ -69,15 +75,38 @@ fi
 # Inside the D-Bus session: the desktop, then the walk.
 work=$OHM_DESKTOP_WORK
 wm=""
+grants="move returns" # what the manager grants of the requests from outside (window_walk.py)
 trap 'if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi' EXIT
 case "$manager" in
   openbox)
     # Its own empty configuration folder: the defaults, whatever the machine's user set.
+    grants="move returns close fullscreen iconify"
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm=$!
     # Ready once it names its check window on the root.
     wait_for openbox "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+  kwin_x11 | xfwm4 | marco | muffin | i3)
+    case "$manager" in
+      kwin_x11) set -- kwin_x11 ;;
+      xfwm4) set -- xfwm4 --compositor=off --sm-client-disable ;;
+      marco) set -- marco --no-composite --sm-disable ;;
+      muffin) set -- muffin --sm-disable ;;
+      i3) set -- i3 -c "$here/i3.config" ;;
+    esac
+    case "$manager" in
+      kwin_x11 | xfwm4) grants="move returns close fullscreen iconify" ;;
+      marco) grants="move returns close iconify" ;;
+      muffin) grants="move returns close" ;; # it minimises no modal dialog on its own
+      # A screen shown again there is moved back where it was left once i3 has placed it; on a
+      # loaded machine i3 sometimes places it again after that: the round trips are left out.
+      i3) grants="close fullscreen" ;;
+    esac
+    # Told it is an X11 session: muffin 6 (Debian 13) will not guess.
+    XDG_SESSION_TYPE=x11 XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
   mutter)
+    grants="move returns close" # it minimises no modal dialog on its own
     XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
       --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
       >"$work/wm.log" 2>&1 &
@@ -93,7 +122,28 @@ case "$manager" in
     DISPLAY=":$number" WAYLAND_DISPLAY=ohm-wayland XAUTHORITY="$work/Xauthority"
     export DISPLAY WAYLAND_DISPLAY XAUTHORITY
     wait_for mutter "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+  kwin_wayland)
+    # Debian installs it with a file capability (to raise its limits) that a process without
+    # that capability in its bounding set, as in a container, may not execute: a copy without
+    # it. Its platform plugin loads only into a program of that name.
+    mkdir "$work/bin"
+    cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+    # It picks a free X display number itself, and hands both displays to its session: the walk.
+    cat >"$work/session" <<SESSION
+#!/bin/sh
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
+OHM_DESKTOP_GRANTS="move returns close fullscreen iconify" "$python" "$here/window_walk.py" "$program" \\
+  >"$work/walk.log" 2>&1
+echo \$? >"$work/walk.status"
+SESSION
+    chmod +x "$work/session"
+    asan_on_x11
+    XDG_CONFIG_HOME="$work/config" "$work/bin/kwin_wayland" --virtual --xwayland \
+      --width 1280 --height 1024 --socket "ohm-wayland-$$" --no-lockscreen \
+      --exit-with-session "$work/session" >"$work/wm.log" 2>&1 || true
+    cat "$work/walk.log"
+    exit "$(cat "$work/walk.status" 2>/dev/null || echo 1)" ;;
 esac
 
 asan_on_x11
-"$python" -B "$here/window_walk.py" "$program"
+OHM_DESKTOP_GRANTS=$grants "$python" -B "$here/window_walk.py" "$program"

@@ -525,7 +525,7 @@ private slots:
 
     // No Minimise or Maximize asked of the frame; and where a frame offers them anyway (Qt's own
     // on Wayland), the box stays up at its size: a minimised box would leave its screen locked.
-    void faultMessageBoxIsNeverMinimisedNorMaximised()
+    void faultMessageBoxIsNeverMinimisedMaximisedNorFullScreen()
     {
         rt::setFaultReporter({}); // the real message box
         Qt::WindowFlags flags;
@@ -534,7 +534,8 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             QWidget *box = QApplication::activeModalWidget();
             flags = box->windowFlags();
-            for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+            for (Qt::WindowState state :
+                {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
                 QSignalSpy told(box->windowHandle(), &QWindow::windowStateChanged);
                 box->windowHandle()->setWindowStates(state);
                 asked.append(QTest::qWaitFor([&] { return !told.isEmpty(); }));
@@ -546,9 +547,10 @@ private slots:
         });
         QTest::mouseClick(get<QWidget>("cmdFault"), Qt::LeftButton);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(after, (QList<Qt::WindowStates>{Qt::WindowNoState, Qt::WindowNoState}));
-        QCOMPARE(shown, (QList<bool>{true, true}));
-        QCOMPARE(asked, (QList<bool>{true, true})); // each state did reach the box
+        QCOMPARE(after,
+            (QList<Qt::WindowStates>{Qt::WindowNoState, Qt::WindowNoState, Qt::WindowNoState}));
+        QCOMPARE(shown, (QList<bool>{true, true, true}));
+        QCOMPARE(asked, (QList<bool>{true, true, true})); // each state did reach the box
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
@@ -607,14 +609,23 @@ private slots:
     }
 
     // Qt's own window frame on Wayland draws a Maximize button whatever the window asks for, and
-    // a window manager may maximise by a key: the fixed layout stays at its size and place.
-    void aMaximizeFromTheFrameLeavesTheScreenAsItWas()
+    // a window manager may maximise or make full screen by a key or a request from outside: the
+    // fixed layout stays at its size and place.
+    void aMaximizeOrFullScreenFromOutsideLeavesTheScreenAsItWas_data()
     {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void aMaximizeOrFullScreenFromOutsideLeavesTheScreenAsItWas()
+    {
+        QFETCH(Qt::WindowState, state);
         if (!screen->isVisible())
             screen->present(nullptr);
         const QRect before = screen->geometry();
         QSignalSpy told(screen->windowHandle(), &QWindow::windowStateChanged);
-        screen->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        screen->windowHandle()->setWindowStates(state);
         QTRY_VERIFY(!told.isEmpty()); // the platform has maximised the window
         QCoreApplication::processEvents();
         QCOMPARE(screen->windowState(), Qt::WindowNoState);
