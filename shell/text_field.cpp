@@ -1333,7 +1333,11 @@ void TextField::keyPressEvent(QKeyEvent *event)
                 else
                     cursorWordBackward(true);
             }
-            del();
+            // Backwards, a word move that selected nothing (the caret at the text's start, or a
+            // selection it undid) deletes nothing, where del() alone would take the character
+            // after the caret; forwards, QLineEdit deletes that character.
+            if (event == QKeySequence::DeleteEndOfWord || hasSelectedText())
+                del();
         }
     } else if (event == QKeySequence::DeleteCompleteLine) {
         if (!m_readOnly) {
@@ -1345,7 +1349,8 @@ void TextField::keyPressEvent(QKeyEvent *event)
         if (!m_readOnly) {
             if (event->modifiers() & Qt::ControlModifier) {
                 cursorWordBackward(true);
-                del();
+                if (hasSelectedText())
+                    del();
             } else {
                 backspace();
             }

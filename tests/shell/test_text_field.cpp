@@ -1607,6 +1607,13 @@ private slots:
                 "<C-Delete>", "{select 1 2}", "<C-Delete>", "{set one two three}", "{select 6 -3}",
                 "<C-Backspace>", "{select 1 2}", "<C-Backspace>", "{set one two three}",
                 "{select 9 -4}", "<C-Delete>", "{select 5 4}", "<C-Backspace>"});
+        // A word deleted with nothing between the caret and the word's edge deletes nothing,
+        // whatever the selection was; a double-clicked word is selected as {select 6 5} selects.
+        row("word deletes with nothing to delete",
+            {"{set 123}", "<Home>", "<C-Backspace>", "<C-Backspace>", "{set 123 456}", "<Home>",
+                "<S-Right>", "<C-Backspace>", "{set hello world foo}", "{select 6 5}",
+                "<C-Backspace>", "{set abc def}", "{select 4 -4}", "<C-Delete>", "<End>",
+                "<C-Delete>"});
         row("select all and type", {"{set abc}", "<C-a>", "x", "y"});
         row("copy, cut and paste",
             {"{set abcdef}", "<Home>", "<S-Right>", "<S-Right>", "<C-c>", "<End>", "<C-v>",
