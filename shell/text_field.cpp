@@ -33,13 +33,14 @@
 // - Word moves (Ctrl+arrows, Ctrl+Backspace, Ctrl+Delete, a double-click) find their word in
 //   the window: a word longer than the margin is crossed in more than one step.
 //
-// The undo history keeps one entry per step (position, removed text, inserted text), never a
-// copy of the text. Typing merges into one step while the caret stays at the typed text's end,
-// consecutive Backspaces into one and consecutive Deletes into one, as QLineEdit merges its
-// per-character commands; a paste, a cut, a deleted selection, an input-method replacement and
-// an edit by a screen reader are steps of their own; setText() forgets the history, clear() is
-// undoable. Undo and Redo restore the caret and the selection from before the step and, unlike
-// QLineEdit, tell screen readers what text came back or went.
+// The undo history is QLineEdit's, with a run of its per-character commands kept as one entry
+// (position and text, never a copy of the whole text): insertions, Backspaces, Deletes, removed
+// selections with the caret and selection they had, and separators where the caret moved or a
+// paste or a removed selection began; Undo and Redo cross them by QLineEdit's rules, so a
+// removed selection undoes with what was typed after it, and Redo gives back the caret and
+// selection the next step began with. setText() and an edit by a screen reader (which sets the
+// text anew, as QLineEdit's interface does) forget the history; clear() is undoable. Unlike
+// QLineEdit, Undo and Redo tell screen readers what text came back or went.
 #include "text_field.h"
 
 #include <QAccessible>
@@ -293,45 +294,70 @@ void TextField::replaceUnrecorded(int pos, int length, const QString &with)
     m_textChanged = true;
 }
 
-void TextField::replace(int pos, int length, const QString &with, EditKind kind)
-{
-    if (length == 0 && with.isEmpty())
-        return;
-    Edit edit{pos, m_text.mid(pos, length), with, kind, m_cursor, m_selStart, m_selEnd};
-    replaceUnrecorded(pos, length, with);
-    m_cursor = pos + int(with.size());
-    m_selStart = m_selEnd = 0;
-    record(std::move(edit));
-}
-
 void TextField::record(Edit edit)
 {
     // What was undone and not redone goes for good.
     m_history.erase(m_history.begin() + m_undoState, m_history.end());
-    Edit *last = m_separate || m_history.empty() ? nullptr : &m_history.back();
-    if (last && edit.kind == EditKind::Typing && last->kind == EditKind::Typing
-        && edit.removed.isEmpty() && edit.pos == last->pos + last->inserted.size()) {
-        last->inserted += edit.inserted;
-    } else if (last && edit.kind == EditKind::Backspace && last->kind == EditKind::Backspace
-        && edit.pos + edit.removed.size() == last->pos) {
-        last->removed.prepend(edit.removed);
+    if (m_separate && !m_history.empty() && m_history.back().kind != EditKind::Separator) {
+        // The caret where QLineEdit has it when it adds its first command for the entry: past
+        // the first unit inserted, at the first unit a Backspace removes.
+        int cursor = m_cursor;
+        if (edit.kind == EditKind::Insert)
+            cursor = edit.pos + 1;
+        else if (edit.kind == EditKind::Remove)
+            cursor = edit.pos + int(edit.text.size()) - 1;
+        m_history.push_back(Edit{EditKind::Separator, 0, QString(), cursor, m_selStart, m_selEnd});
+    }
+    m_separate = false;
+    // QLineEdit keeps a command per character; runs of one kind that follow on are kept here as
+    // one entry, which undoes and redoes as the run of commands would.
+    Edit *last = m_history.empty() ? nullptr : &m_history.back();
+    if (last && last->kind == edit.kind && edit.kind == EditKind::Insert
+        && edit.pos == last->pos + last->text.size()) {
+        last->text += edit.text;
+    } else if (last && last->kind == edit.kind && edit.kind == EditKind::Remove
+        && edit.pos + edit.text.size() == last->pos) {
+        last->text.prepend(edit.text);
         last->pos = edit.pos;
-    } else if (last && edit.kind == EditKind::Delete && last->kind == EditKind::Delete
+    } else if (last && last->kind == edit.kind && edit.kind == EditKind::Delete
         && edit.pos == last->pos) {
-        last->removed += edit.removed;
+        last->text += edit.text;
     } else {
         m_history.push_back(std::move(edit));
     }
-    m_separate = m_history.back().kind == EditKind::Other;
     m_undoState = int(m_history.size());
 }
 
-void TextField::removeSelection(EditKind kind)
+void TextField::insertAtCursor(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    record(Edit{EditKind::Insert, m_cursor, text});
+    replaceUnrecorded(m_cursor, 0, text);
+    m_cursor += int(text.size());
+}
+
+void TextField::removeAt(int pos, int length, EditKind kind)
+{
+    if (length <= 0)
+        return;
+    record(Edit{kind, pos, m_text.mid(pos, length)});
+    replaceUnrecorded(pos, length, QString());
+    m_cursor = pos;
+}
+
+void TextField::removeSelection()
 {
     if (!hasSelectedText())
         return;
     m_separate = true;
-    replace(m_selStart, m_selEnd - m_selStart, QString(), kind);
+    record(Edit{EditKind::SetSelection, 0, QString(), m_cursor, m_selStart, m_selEnd});
+    const bool caretInside = m_selStart <= m_cursor && m_cursor < m_selEnd;
+    record(Edit{caretInside ? EditKind::DeleteSelection : EditKind::RemoveSelection, m_selStart,
+        m_text.mid(m_selStart, m_selEnd - m_selStart)});
+    replaceUnrecorded(m_selStart, m_selEnd - m_selStart, QString());
+    m_cursor = m_selStart;
+    m_selStart = m_selEnd = 0;
 }
 
 void TextField::setText(const QString &text)
@@ -346,7 +372,7 @@ void TextField::setText(const QString &text)
     m_directionDecidedAt = -1;
     m_history.clear();
     m_undoState = 0;
-    m_separate = true;
+    m_separate = false;
     m_cursor = int(m_text.size());
     m_textChanged = old != m_text;
     finish(was, false);
@@ -376,20 +402,16 @@ void TextField::clear()
     m_selStart = 0;
     m_selEnd = int(m_text.size());
     const Before was = before();
+    removeSelection();
     m_separate = true;
-    replace(0, int(m_text.size()), QString(), EditKind::Other);
     finish(was, false);
 }
 
 void TextField::insert(const QString &text)
 {
     const Before was = before();
-    if (hasSelectedText()) {
-        m_separate = true;
-        replace(m_selStart, m_selEnd - m_selStart, text, EditKind::Typing);
-    } else {
-        replace(m_cursor, 0, text, EditKind::Typing);
-    }
+    removeSelection();
+    insertAtCursor(text);
     finish(was, true);
 }
 
@@ -397,13 +419,13 @@ void TextField::backspace()
 {
     const Before was = before();
     if (hasSelectedText()) {
-        removeSelection(EditKind::Other);
+        removeSelection();
     } else if (m_cursor > 0) {
         int from = m_cursor - 1;
         // A surrogate pair goes as one.
         if (from > 0 && m_text.at(from).isLowSurrogate() && m_text.at(from - 1).isHighSurrogate())
             --from;
-        replace(from, m_cursor - from, QString(), EditKind::Backspace);
+        removeAt(from, m_cursor - from, EditKind::Remove);
     }
     finish(was, true);
 }
@@ -414,15 +436,21 @@ void TextField::del()
         QGuiApplication::inputMethod()->reset();
     const Before was = before();
     if (hasSelectedText()) {
-        removeSelection(EditKind::Other);
+        removeSelection();
     } else {
         const int next = nextGrapheme(m_cursor);
         if (next > m_cursor)
-            replace(m_cursor, next - m_cursor, QString(), EditKind::Delete);
+            removeAt(m_cursor, next - m_cursor, EditKind::Delete);
     }
     finish(was, true);
 }
 
+// Undo and Redo go over the history as QLineEdit goes over its commands: an undo step runs back
+// until the entry before is of another kind that is no selection's (a selection's removal
+// undoes with the typing after it) unless what was undone was a selection's and the entry
+// before is a separator; a redo step runs on to the next separator or change of kind, and a
+// separator it crosses gives back the caret and selection that were there when the next step
+// began.
 void TextField::undo()
 {
     if (hasFocus())
@@ -430,12 +458,39 @@ void TextField::undo()
     if (!isUndoAvailable())
         return;
     const Before was = before();
-    const Edit &edit = m_history[--m_undoState];
-    replaceUnrecorded(edit.pos, int(edit.inserted.size()), edit.removed);
-    m_cursor = edit.cursorBefore;
-    m_selStart = edit.selStartBefore;
-    m_selEnd = edit.selEndBefore;
-    m_separate = true;
+    m_selStart = m_selEnd = 0;
+    while (m_undoState > 0) {
+        const Edit &edit = m_history[--m_undoState];
+        switch (edit.kind) {
+        case EditKind::Separator:
+            continue;
+        case EditKind::Insert:
+            replaceUnrecorded(edit.pos, int(edit.text.size()), QString());
+            m_cursor = edit.pos;
+            break;
+        case EditKind::Remove:
+        case EditKind::RemoveSelection:
+            replaceUnrecorded(edit.pos, 0, edit.text);
+            m_cursor = edit.pos + int(edit.text.size());
+            break;
+        case EditKind::Delete:
+        case EditKind::DeleteSelection:
+            replaceUnrecorded(edit.pos, 0, edit.text);
+            m_cursor = edit.pos;
+            break;
+        case EditKind::SetSelection:
+            m_cursor = edit.cursor;
+            m_selStart = edit.selStart;
+            m_selEnd = edit.selEnd;
+            break;
+        }
+        if (m_undoState > 0) {
+            const EditKind before = m_history[m_undoState - 1].kind;
+            if (before != edit.kind && before < EditKind::RemoveSelection
+                && (edit.kind < EditKind::RemoveSelection || before == EditKind::Separator))
+                break;
+        }
+    }
     emitCursorChange(); // before the text, as QLineEdit tells it
     finish(was, true);
 }
@@ -447,11 +502,38 @@ void TextField::redo()
     if (!isRedoAvailable())
         return;
     const Before was = before();
-    const Edit &edit = m_history[m_undoState++];
-    replaceUnrecorded(edit.pos, int(edit.removed.size()), edit.inserted);
-    m_cursor = edit.pos + int(edit.inserted.size());
     m_selStart = m_selEnd = 0;
-    m_separate = true;
+    const int n = int(m_history.size());
+    while (m_undoState < n) {
+        const Edit &edit = m_history[m_undoState++];
+        switch (edit.kind) {
+        case EditKind::Insert:
+            replaceUnrecorded(edit.pos, 0, edit.text);
+            m_cursor = edit.pos + int(edit.text.size());
+            break;
+        case EditKind::Remove:
+        case EditKind::Delete:
+        case EditKind::RemoveSelection:
+        case EditKind::DeleteSelection:
+            replaceUnrecorded(edit.pos, int(edit.text.size()), QString());
+            m_selStart = m_selEnd = 0;
+            m_cursor = edit.pos;
+            break;
+        case EditKind::Separator:
+        case EditKind::SetSelection:
+            m_cursor = edit.cursor;
+            m_selStart = edit.selStart;
+            m_selEnd = edit.selEnd;
+            break;
+        }
+        if (m_undoState < n) {
+            const EditKind next = m_history[m_undoState].kind;
+            if (next != edit.kind && edit.kind < EditKind::RemoveSelection
+                && next != EditKind::Separator
+                && (next < EditKind::RemoveSelection || edit.kind == EditKind::Separator))
+                break;
+        }
+    }
     emitCursorChange();
     finish(was, true);
 }
@@ -489,10 +571,8 @@ void TextField::paste(int mode)
         return;
     const Before was = before();
     m_separate = true;
-    if (hasSelectedText())
-        replace(m_selStart, m_selEnd - m_selStart, clip, EditKind::Other);
-    else
-        replace(m_cursor, 0, clip, EditKind::Other);
+    removeSelection();
+    insertAtCursor(clip);
     m_separate = true;
     finish(was, true);
 }
@@ -552,8 +632,6 @@ void TextField::setSelection(int start, int length)
         m_selStart = m_selEnd = 0;
         m_cursor = start;
     }
-    if (m_cursor != was.cursor)
-        m_separate = true;
     finish(was, false);
 }
 
@@ -570,7 +648,8 @@ void TextField::selectAll()
     const Before was = before();
     m_selStart = 0;
     m_selEnd = m_cursor = int(m_text.size());
-    m_separate = true;
+    if (m_selEnd > 0)
+        m_separate = true; // QLineEdit moves its caret from the start to the end
     finish(was, false);
 }
 
@@ -1574,7 +1653,7 @@ QMenu *TextField::createStandardContextMenu()
         add("Delete", QKeySequence::UnknownKey, "edit-delete", !m_text.isEmpty() && selection,
             [this] {
                 const Before was = before();
-                removeSelection(EditKind::Other);
+                removeSelection();
                 finish(was, true);
             });
     }
@@ -1693,7 +1772,7 @@ void TextField::inputMethodEvent(QInputMethodEvent *event)
     const bool gettingInput = !event->commitString().isEmpty()
         || event->preeditString() != m_preedit || event->replacementLength() > 0;
     if (gettingInput)
-        removeSelection(EditKind::Other);
+        removeSelection();
 
     const int n0 = int(m_text.size());
     int after = m_cursor; // the caret once the commit string is in
@@ -1702,12 +1781,13 @@ void TextField::inputMethodEvent(QInputMethodEvent *event)
             - std::min(-event->replacementStart(), event->replacementLength());
     m_cursor = std::clamp(m_cursor + event->replacementStart(), 0, n0);
     if (event->replacementLength() > 0) {
-        const int length = std::min(event->replacementLength(), n0 - m_cursor);
-        m_separate = true;
-        replace(m_cursor, length, QString(), EditKind::Other);
+        // Replaced as QLineEdit replaces: selected, then removed.
+        m_selStart = m_cursor;
+        m_selEnd = m_cursor + std::min(event->replacementLength(), n0 - m_cursor);
+        removeSelection();
     }
     if (!event->commitString().isEmpty())
-        replace(m_cursor, 0, event->commitString(), EditKind::Typing);
+        insertAtCursor(event->commitString());
     else
         m_cursor = std::clamp(after, 0, int(m_text.size()));
 
@@ -1976,7 +2056,8 @@ public:
         return QString();
     }
 
-    // QAccessibleEditableTextInterface: edits as a user's, undoable, refused when read-only.
+    // QAccessibleEditableTextInterface: the text set anew, as QLineEdit's interface sets it (so
+    // not undoable); refused when read-only or out of range.
     void deleteText(int startOffset, int endOffset) override
     {
         edit(startOffset, endOffset, QString());
@@ -1994,11 +2075,8 @@ private:
         const int n = int(f->m_text.size());
         if (f->isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > n)
             return;
-        const TextField::Before was = f->before();
-        f->m_separate = true;
-        f->replace(startOffset, endOffset - startOffset, text, TextField::EditKind::Other);
-        f->m_separate = true;
-        f->finish(was, true);
+        // As QLineEdit's interface edits: the new text set whole, not undoable.
+        f->setText(QString(f->m_text).replace(startOffset, endOffset - startOffset, text));
     }
 
     // The item before (-1), at (0) or after (1) offset, found in a slice around it: the

@@ -156,15 +156,26 @@ protected:
 private:
     friend class TextFieldAccessible;
 
-    enum class EditKind { Typing, Backspace, Delete, Other };
-    /** One undo step: at pos, removed gave way to inserted. */
+    /**
+     * The kinds of QLineEdit's undo commands, in its order: an undo step runs back over the
+     * history until the kind changes in the ways QLineEdit stops at (see undo()).
+     */
+    enum class EditKind {
+        Separator, // the caret and selection where the next step began
+        Insert,
+        Remove, // by Backspace
+        Delete,
+        RemoveSelection, // a selection removed, the caret at its end or outside it
+        DeleteSelection, // a selection removed, the caret at its start
+        SetSelection, // the caret and selection before a selection was removed
+    };
+    /** One undo entry: text inserted or removed at pos, or a caret and selection. */
     struct Edit
     {
-        int pos;
-        QString removed;
-        QString inserted;
         EditKind kind;
-        int cursorBefore, selStartBefore, selEndBefore;
+        int pos;
+        QString text;
+        int cursor = 0, selStart = 0, selEnd = 0;
     };
     /** What the signals after an operation are measured against. */
     struct Before
@@ -176,10 +187,13 @@ private:
     /** Emits what changed since before, in QLineEdit's order: text, selection, caret. */
     void finish(const Before &before, bool edited);
     void emitCursorChange();
-    void replace(int pos, int length, const QString &with, EditKind kind);
     void replaceUnrecorded(int pos, int length, const QString &with);
     void record(Edit edit);
-    void removeSelection(EditKind kind);
+    /** Inserts at the caret, as typed, and puts the caret after it. */
+    void insertAtCursor(const QString &text);
+    /** Removes length units at pos, as by Backspace (Remove) or Delete. */
+    void removeAt(int pos, int length, EditKind kind);
+    void removeSelection();
     void moveCursor(int pos, bool mark);
     void selectWordAt(int pos);
     void commitPreedit();
@@ -237,7 +251,7 @@ private:
 
     std::vector<Edit> m_history;
     int m_undoState = 0;
-    bool m_separate = true;
+    bool m_separate = false; // the next entry starts a new step (QLineEdit's separate())
 
     QTextLayout m_layout;
     bool m_hasLayout = false;

@@ -1232,12 +1232,21 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("10.5 ohm"));
         edit->replaceText(0, 4, QStringLiteral("22"));
         QCOMPARE(field.text(), QStringLiteral("22 ohm"));
-        QCOMPARE(edited.size(), 3);
-        field.undo();
-        QCOMPARE(field.text(), QStringLiteral("10.5 ohm"));
-        field.undo();
-        field.undo();
-        QCOMPARE(field.text(), QStringLiteral("10 kohm"));
+        // As a QLineEdit's: the text set anew, the caret at its end, and no undo.
+        QCOMPARE(edited.size(), 0);
+        QCOMPARE(field.cursorPosition(), 6);
+        QVERIFY(!field.isUndoAvailable());
+        QLineEdit line(QStringLiteral("10 kohm"));
+        QAccessibleEditableTextInterface *lineEdit =
+            QAccessible::queryAccessibleInterface(&line)->editableTextInterface();
+        lineEdit->insertText(2, QStringLiteral(".5"));
+        lineEdit->deleteText(5, 6);
+        lineEdit->replaceText(0, 4, QStringLiteral("22"));
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(field.text()).arg(field.cursorPosition())
+                     .arg(field.isUndoAvailable()),
+            QStringLiteral("%1 %2 %3").arg(line.text()).arg(line.cursorPosition())
+                .arg(line.isUndoAvailable()));
+        field.setText(QStringLiteral("10 kohm"));
         edit->deleteText(5, 99); // beyond the end: nothing
         edit->insertText(-1, QStringLiteral("x"));
         QCOMPARE(field.text(), QStringLiteral("10 kohm"));
@@ -1461,63 +1470,6 @@ private slots:
         QCOMPARE(drop(pair.field), drop(pair.line));
     }
 
-    // Undo steps, where they are the field's own choice: typing merges while the caret stays
-    // at its end, Backspaces merge, Deletes merge, a paste and a deleted selection are steps of
-    // their own (QLineEdit folds a deleted selection into the typing after it), and typing after
-    // an undo starts a new step rather than joining the one before.
-    void undoSteps_data()
-    {
-        QTest::addColumn<QStringList>("script");
-        QTest::addColumn<QStringList>("expected"); // text|caret|selection start+length|undo redo
-        auto row = [](const char *name, QStringList script, QStringList expected) {
-            QTest::newRow(name) << script << expected;
-        };
-        row("typing merges until the caret moves", {"abc", "<Left>", "x", "{undo}", "{undo}"},
-            {"abc|3|-1+0|10", "abc|2|-1+0|10", "abxc|3|-1+0|10", "abc|2|-1+0|11", "|0|-1+0|01"});
-        row("backspaces merge",
-            {"{set abcdef}", "<Backspace>", "<Backspace>", "<Backspace>", "{undo}", "{redo}"},
-            {"abcdef|6|-1+0|00", "abcde|5|-1+0|10", "abcd|4|-1+0|10", "abc|3|-1+0|10",
-                "abcdef|6|-1+0|01", "abc|3|-1+0|10"});
-        row("deletes merge", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "{undo}"},
-            {"abcdef|6|-1+0|00", "abcdef|0|-1+0|00", "bcdef|0|-1+0|10", "cdef|0|-1+0|10",
-                "abcdef|0|-1+0|01"});
-        row("a deleted selection is a step",
-            {"{set abcdef}", "{select 1 3}", "<Delete>", "x", "{undo}", "{undo}"},
-            {"abcdef|6|-1+0|00", "abcdef|4|1+3|00", "aef|1|-1+0|10", "axef|2|-1+0|10",
-                "aef|1|-1+0|11", "abcdef|4|1+3|01"});
-        row("typing over a selection is one step",
-            {"{set abcdef}", "{select 1 3}", "x", "y", "{undo}"},
-            {"abcdef|6|-1+0|00", "abcdef|4|1+3|00", "axef|2|-1+0|10", "axyef|3|-1+0|10",
-                "abcdef|4|1+3|01"});
-        row("a paste is a step", {"ab", "{clip XY}", "<C-v>", "c", "{undo}", "{undo}", "{undo}"},
-            {"ab|2|-1+0|10", "ab|2|-1+0|10", "abXY|4|-1+0|10", "abXYc|5|-1+0|10", "abXY|4|-1+0|11",
-                "ab|2|-1+0|11", "|0|-1+0|01"});
-        row("typing after an undo starts afresh", {"ab", "<C-z>", "c", "d", "{undo}", "{undo}"},
-            {"ab|2|-1+0|10", "|0|-1+0|01", "c|1|-1+0|10", "cd|2|-1+0|10", "|0|-1+0|01",
-                "|0|-1+0|01"});
-        row("setText forgets, clear does not", {"ab", "{set q}", "{clear}", "{undo}"},
-            {"ab|2|-1+0|10", "q|1|-1+0|00", "|0|-1+0|10", "q|1|0+1|01"});
-    }
-
-    void undoSteps()
-    {
-        QFETCH(QStringList, script);
-        QFETCH(QStringList, expected);
-        TextField field;
-        QStringList states;
-        for (const QString &step : script) {
-            runScript(&field, {step});
-            states << QStringLiteral("%1|%2|%3+%4|%5%6")
-                          .arg(field.text())
-                          .arg(field.cursorPosition())
-                          .arg(field.selectionStart())
-                          .arg(field.selectedText().size())
-                          .arg(int(field.isUndoAvailable()))
-                          .arg(int(field.isRedoAvailable()));
-        }
-        QCOMPARE(states, expected);
-    }
-
     // Window edges fall between graphemes: every arrow through long runs of ZWJ sequences and
     // of flags moves by one whole cluster, across any number of moves of the window.
     void graphemesSurviveTheWindowsEdges_data()
@@ -1627,6 +1579,38 @@ private slots:
         row("undo of typing over a selection",
             {"{set abcd}", "<S-Left>", "<S-Left>", "x", "y", "<C-z>", "<C-y>"});
         row("undo after moving", {"ab", "<Left>", "c", "<C-z>", "<C-z>"});
+        // Undo steps as QLineEdit groups them: typing while the caret stays, Backspaces,
+        // Deletes; a removed selection undoes with the typing or deleting after it, and comes
+        // back selected; a paste is a step; Redo gives back the caret and selection the next
+        // step began with.
+        row("typing merges until the caret moves", {"abc", "<Left>", "x", "<C-z>", "<C-z>"});
+        row("backspaces merge",
+            {"{set abcdef}", "<Backspace>", "<Backspace>", "<Backspace>", "<C-z>", "<C-S-z>"});
+        row("deletes merge", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "<C-z>"});
+        row("a deleted selection and the typing after it",
+            {"{set abcdef}", "{select 1 3}", "<Delete>", "x", "<C-z>", "<C-z>", "<C-S-z>"});
+        row("a deleted selection and the deleting after it",
+            {"{set abcdef}", "{select 1 3}", "<Backspace>", "<Backspace>", "<C-z>", "{select 4 -2}",
+                "<Delete>", "<Delete>", "<C-z>", "<C-S-z>", "<C-S-z>"});
+        row("typing over a selection is one step",
+            {"{set abcdef}", "{select 1 3}", "x", "y", "<C-z>", "<C-S-z>"});
+        for (const char *removal : {"<Delete>", "<Backspace>", "<C-x>", "<C-k>", "<C-u>"}) {
+            QTest::addRow("all removed by %s, then typed", removal)
+                << QStringList{"hello", "<C-a>", QLatin1String(removal), "x", "<C-z>", "<C-z>",
+                       "<C-S-z>", "<C-S-z>"};
+        }
+        row("line removed, then typed", {"hello", "<Home>", "<C-k>", "x", "<C-z>", "<C-S-z>"});
+        row("part removed, then typed",
+            {"hello", "<S-Left>", "<S-Left>", "<Backspace>", "p", "<C-z>", "<C-S-z>", "<C-z>"});
+        row("redo gives back the selection the next step began with",
+            {"abc", "<C-a>", "x", "<C-z>", "<C-z>", "<C-S-z>", "Q"});
+        row("redo gives back the caret the next step began with",
+            {"ab", "<Left>", "c", "<C-z>", "<C-z>", "<C-S-z>", "<C-S-z>", "<C-z>"});
+        row("typing after an undo",
+            {"ab", "<Backspace>", "<C-z>", "c", "<C-z>", "ab", "<C-z>", "c", "d", "<C-z>"});
+        row("a paste is a step",
+            {"ab", "{clip XY}", "<C-v>", "c", "<C-z>", "<C-z>", "<C-z>", "<C-S-z>", "<C-S-z>"});
+        row("setText forgets, clear does not", {"ab", "{set q}", "{clear}", "{undo}", "{redo}"});
         row("insert and clear",
             {"{insert abc}", "{clear}", "{undo}", "{redo}", "{set q}", "{undo}"});
         row("delete and undo", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "<C-z>"});
