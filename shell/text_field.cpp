@@ -86,8 +86,6 @@ constexpr int kSurrounding = 1024;
 // text is told to them as lines of about kAccessibleLine units.
 constexpr int kAccessibleReach = 1024;
 constexpr int kAccessibleLine = 2048;
-// How often a drag held beyond an edge moves the caret on.
-constexpr int kAutoScrollMs = 50;
 
 bool isDirectionalControl(char16_t c)
 {
@@ -1248,11 +1246,6 @@ void TextField::timerEvent(QTimerEvent *event)
         update();
     } else if (event->timerId() == m_tripleClickTimer.timerId()) {
         m_tripleClickTimer.stop();
-    } else if (event->timerId() == m_autoScrollTimer.timerId()) {
-        // Scrolled to the caret first, as a paint would, so that the text under the pointer
-        // is further on at every tick.
-        scrollToCaret();
-        moveCursor(xToPos(m_lastMousePos.x()), true);
     } else {
         QWidget::timerEvent(event);
     }
@@ -1485,7 +1478,6 @@ void TextField::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     m_pressPos = pos;
-    m_lastMousePos = pos;
     if (!m_preedit.isEmpty()) {
         ensureLayout();
         const QRect contents = contentsRectForText();
@@ -1510,7 +1502,6 @@ void TextField::mouseMoveEvent(QMouseEvent *event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->position().toPoint();
-    m_lastMousePos = pos;
     // Far enough above or below the line selects to its start or end at once.
     const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
     if (threshold > 0 && pos.y() > m_pressPos.y() + threshold) {
@@ -1520,20 +1511,12 @@ void TextField::mouseMoveEvent(QMouseEvent *event)
     } else {
         moveCursor(xToPos(pos.x()), true);
     }
-    // Held beyond an edge, the selection goes on growing: each tick moves the caret to what
-    // lies under the pointer once the text has scrolled.
-    const QRect contents = contentsRectForText();
-    if (pos.x() < contents.left() || pos.x() > contents.right()) {
-        if (!m_autoScrollTimer.isActive())
-            m_autoScrollTimer.start(kAutoScrollMs, this);
-    } else {
-        m_autoScrollTimer.stop();
-    }
+    // Held beyond an edge, the selection grows as the pointer moves, and only then, as in
+    // QLineEdit: each move selects to what lies under it once the text has scrolled to the caret.
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_autoScrollTimer.stop();
     const QPoint pos = event->position().toPoint();
     if (!m_preedit.isEmpty()) {
         ensureLayout();

@@ -279,10 +279,8 @@ private:
     QBasicTimer m_blinkTimer;
 
     QPoint m_pressPos;
-    QPoint m_lastMousePos;
     QPoint m_tripleClickPos;
     QBasicTimer m_tripleClickTimer;
-    QBasicTimer m_autoScrollTimer;
     bool m_clickCausedFocus = false;
 };
 

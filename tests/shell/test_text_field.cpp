@@ -197,9 +197,10 @@ QPoint inField(TextField *field, int x)
 }
 
 // A mouse script: "click X", "shift X" (a click with Shift), "dclick X", "triple X" (a double-
-// click and a third press), "drag X1 X2 ...", "down X DY" (a drag DY pixels below the line),
-// "right X" (a press of the right button); what each leaves behind is recorded, painted first
-// so that both widgets hit-test what they show.
+// click and a third press), "drag X1 X2 ..." (with "hold" among the Xs for the button held
+// still a while), "down X DY" (a drag DY pixels below the line), "right X" (a press of the
+// right button); what each leaves behind is recorded, painted first so that both widgets
+// hit-test what they show.
 template <class Edit>
 QStringList runMouse(Edit *w, const QStringList &script)
 {
@@ -225,11 +226,17 @@ QStringList runMouse(Edit *w, const QStringList &script)
             QTest::mouseClick(w, Qt::LeftButton, {}, at(1));
         } else if (words[0] == u"drag") {
             QTest::mousePress(w, Qt::LeftButton, {}, at(1));
+            QPoint last = at(1);
             for (int i = 2; i < words.size(); ++i) {
                 grabbed(w);
-                move(at(i));
+                if (words[i] == u"hold") {
+                    QTest::qWait(150); // held still: nothing moves
+                    continue;
+                }
+                last = at(i);
+                move(last);
             }
-            QTest::mouseRelease(w, Qt::LeftButton, {}, at(int(words.size()) - 1));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, last);
         } else if (words[0] == u"down") {
             QTest::mousePress(w, Qt::LeftButton, {}, at(1));
             move(at(1) + QPoint(0, words[2].toInt()));
@@ -696,7 +703,8 @@ private slots:
         const QStringList words2 = {"dclick 10", "dclick 40", "dclick 70", "dclick 110",
             "triple 50", "click 50", "shift 100"};
         const QStringList drags = {"drag 10 40 80", "drag 80 20 5", "drag 30 90 160 300",
-            "drag 60 -40 -100", "down 40 30", "down 40 -30", "click 60"};
+            "drag 60 -40 -100", "drag 36 300 hold 320 hold", "drag 36 -50 hold -60 hold",
+            "down 40 30", "down 40 -30", "click 60"};
         auto rows = [&](const char *name, const QString &text) {
             QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", clicks")))
                 << text << clicks;
@@ -1365,50 +1373,6 @@ private slots:
         const QStringList expected = run(pair.line);
         const QStringList actual = run(pair.field);
         QCOMPARE(actual, expected);
-    }
-
-    // A drag held beyond an edge goes on selecting as the text scrolls, without the pointer
-    // moving again (QLineEdit moves only as the pointer does); counted in steps, not timed.
-    void dragHeldBeyondAnEdgeScrolls()
-    {
-        QWidget window;
-        window.resize(160, 40);
-        auto *field = new TextField(&window);
-        field->setGeometry(10, 10, 120, 21);
-        QVERIFY(shownActive(window));
-        QString words;
-        while (words.size() < 1 << 16)
-            words += QStringLiteral("resistor %1 ohms, ").arg(words.size());
-        field->setText(words);
-        field->setCursorPosition(30000);
-        grabbed(field);
-        const int y = field->height() / 2;
-        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(60, y));
-        const int pressedAt = field->cursorPosition();
-        const QPoint beyond(field->width() + 30, y);
-        QMouseEvent move(QEvent::MouseMove, beyond, field->mapToGlobal(beyond), Qt::NoButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &move);
-        const int afterMove = field->cursorPosition();
-        QTRY_VERIFY(field->cursorPosition() > afterMove + 40);
-        QCOMPARE(field->selectionStart(), pressedAt);
-        QTest::mouseRelease(field, Qt::LeftButton, {}, beyond);
-        const int released = field->cursorPosition();
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(60);
-            QCOMPARE(field->cursorPosition(), released); // and stops with the button
-        }
-        QCOMPARE(field->selectedText(), field->text().mid(pressedAt, released - pressedAt));
-        QVERIFY(field->laidOutLength() <= 6 * std::max(128, field->width()) + 128);
-
-        const QPoint before(-30, y); // and the other way
-        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(60, y));
-        const int pressedAgain = field->cursorPosition();
-        QMouseEvent back(QEvent::MouseMove, before, field->mapToGlobal(before), Qt::NoButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &back);
-        QTRY_VERIFY(field->cursorPosition() < pressedAgain - 40);
-        QTest::mouseRelease(field, Qt::LeftButton, {}, before);
     }
 
     // Copied text is the selection as it was when copied, whatever is typed afterwards.
