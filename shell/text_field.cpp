@@ -287,7 +287,8 @@ void TextField::replaceUnrecorded(int pos, int length, const QString &with)
     else
         m_text.replace(pos, length, with);
     noteDamage(pos, length, int(with.size()));
-    if (pos <= m_directionDecidedAt)
+    // The deciding character may be a surrogate pair, which an edit at its second unit breaks.
+    if (pos <= m_directionDecidedAt + 1)
         m_directionDecidedAt = -1;
     m_textChanged = true;
 }
@@ -519,7 +520,10 @@ void TextField::redo()
             break;
         case EditKind::Separator:
         case EditKind::SetSelection:
-            m_cursor = edit.cursor;
+            // QLineEdit's caret may come back one past the end of the text here (a separator
+            // before an insertion at the end holds the caret after its first unit), and what is
+            // typed then goes in after a space it adds; the field's caret stops at the end.
+            m_cursor = std::min(edit.cursor, int(m_text.size()));
             m_selStart = edit.selStart;
             m_selEnd = edit.selEnd;
             break;
@@ -596,6 +600,11 @@ void TextField::moveCursor(int pos, bool mark)
             anchor = m_selStart;
         m_selStart = std::min(anchor, pos);
         m_selEnd = std::max(anchor, pos);
+        // QLineEdit lays its text out afresh whenever it selects this way, and a fresh layout
+        // measures a trailing soft hyphen otherwise than one drawn already: so does the field,
+        // for a text laid out whole, so that it scrolls and hit-tests alike.
+        if (m_layWhole)
+            m_layoutStale = true;
     } else {
         m_selStart = m_selEnd = 0;
     }

@@ -199,8 +199,8 @@ QPoint inField(TextField *field, int x)
 // A mouse script: "click X", "shift X" (a click with Shift), "dclick X", "triple X" (a double-
 // click and a third press), "drag X1 X2 ..." (with "hold" among the Xs for the button held
 // still a while), "down X DY" (a drag DY pixels below the line), "right X" (a press of the
-// right button); what each leaves behind is recorded, painted first so that both widgets
-// hit-test what they show.
+// right button), "paste TEXT" (into an emptied field, by Ctrl+V); what each leaves behind is
+// recorded, painted first so that both widgets hit-test what they show.
 template <class Edit>
 QStringList runMouse(Edit *w, const QStringList &script)
 {
@@ -244,6 +244,10 @@ QStringList runMouse(Edit *w, const QStringList &script)
         } else if (words[0] == u"right") {
             QTest::mousePress(w, Qt::RightButton, {}, at(1));
             QTest::mouseRelease(w, Qt::RightButton, {}, at(1));
+        } else if (words[0] == u"paste") {
+            w->setText(QString());
+            QGuiApplication::clipboard()->setText(words[1]);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         }
         states << step
                 + QStringLiteral(" -> cursor=%1 selection=%2+%3")
@@ -718,6 +722,12 @@ private slots:
         rows("right to left", QString::fromUtf8("שלום עולם, מה שלומך היום"));
         rows("mixed", QString::fromUtf8("R1 = שלום 47kΩ مرحبا world"));
         rows("windowed", words);
+        // Clicks right after a paste, with no key pressed since: a soft hyphen at the end.
+        QStringList afterPaste;
+        const QString hyphened = QStringLiteral("abcdefghijklmnopqrstu") + QChar(0x00AD);
+        for (int x = 0; x < 120; x += 5)
+            afterPaste << QStringLiteral("paste ") + hyphened << QStringLiteral("click %1").arg(x);
+        QTest::newRow("clicks after a paste") << QString() << afterPaste;
     }
 
     void mouseAsQLineEdit()
@@ -1572,8 +1582,11 @@ private slots:
             {"ab", "<Left>", "c", "<C-z>", "<C-z>", "<C-S-z>", "<C-S-z>", "<C-z>"});
         row("typing after an undo",
             {"ab", "<Backspace>", "<C-z>", "c", "<C-z>", "ab", "<C-z>", "c", "d", "<C-z>"});
+        // (A redo to just before a paste at the end, or typing there, leaves QLineEdit's caret
+        // past the end of its text: not compared.)
         row("a paste is a step",
-            {"ab", "{clip XY}", "<C-v>", "c", "<C-z>", "<C-z>", "<C-z>", "<C-S-z>", "<C-S-z>"});
+            {"ab", "<Home>", "{clip XY}", "<C-v>", "c", "<C-z>", "<C-z>", "<C-z>", "<C-S-z>",
+                "<C-S-z>", "<C-S-z>"});
         row("setText forgets, clear does not", {"ab", "{set q}", "{clear}", "{undo}", "{redo}"});
         row("insert and clear",
             {"{insert abc}", "{clear}", "{undo}", "{redo}", "{set q}", "{undo}"});
