@@ -229,6 +229,9 @@ int TextField::windowMargin() const
 
 void TextField::finish(const Before &before, bool edited)
 {
+    // Repainted whole when the text, the caret or the selection changed, as QLineEdit is.
+    const bool changed = m_textChanged || before.cursor != m_cursor
+        || before.selStart != m_selStart || before.selEnd != m_selEnd;
     if (m_textChanged) {
         m_textChanged = false;
         m_modifiedSinceFinished = true;
@@ -254,7 +257,8 @@ void TextField::finish(const Before &before, bool edited)
     }
     emitCursorChange();
     updateInputMethod();
-    update();
+    if (changed)
+        update();
 }
 
 void TextField::emitCursorChange()
@@ -603,8 +607,10 @@ void TextField::moveCursor(int pos, bool mark)
         // QLineEdit lays its text out afresh whenever it selects this way, and a fresh layout
         // measures a trailing soft hyphen otherwise than one drawn already: so does the field,
         // for a text laid out whole, so that it scrolls and hit-tests alike.
-        if (m_layWhole)
+        if (m_layWhole && !m_text.isEmpty()) {
             m_layoutStale = true;
+            update(); // the text shown anew is painted whole
+        }
     } else {
         m_selStart = m_selEnd = 0;
     }
@@ -657,6 +663,10 @@ void TextField::selectAll()
     m_selEnd = m_cursor = int(m_text.size());
     if (m_selEnd > 0)
         m_separate = true; // QLineEdit moves its caret from the start to the end
+    if (m_layWhole && !m_text.isEmpty()) {
+        m_layoutStale = true; // and lays its text out afresh, as moveCursor() tells
+        update();
+    }
     finish(was, false);
 }
 
@@ -1228,6 +1238,11 @@ void TextField::updateInputMethod()
 
 // --- Caret blinking -----------------------------------------------------------------------
 
+// The caret's blinking restarted, and the caret's rectangle repainted, as QLineEdit does after
+// every key and whenever the caret is shown or hidden. A paint takes the horizontal scrolling a
+// step further, and shows the step only within that rectangle until the whole is painted again:
+// so the field paints when and where QLineEdit does, and scrolls and shows as it does whether
+// the caret blinks or not.
 void TextField::startBlinking()
 {
     m_blinkTimer.stop();
@@ -1237,7 +1252,7 @@ void TextField::startBlinking()
             m_blinkTimer.start(flashTime / 2, this);
     }
     m_blinkOn = true;
-    update();
+    update(cursorRect());
 }
 
 void TextField::setCursorVisible(bool visible)
@@ -1252,7 +1267,7 @@ void TextField::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_blinkTimer.timerId()) {
         m_blinkOn = !m_blinkOn;
-        update();
+        update(cursorRect());
     } else if (event->timerId() == m_tripleClickTimer.timerId()) {
         m_tripleClickTimer.stop();
     } else {
@@ -1461,6 +1476,13 @@ void TextField::keyPressEvent(QKeyEvent *event)
         copyTo(QClipboard::Selection);
     event->accept();
     startBlinking();
+}
+
+// Every key released restarts the caret's blinking too, as in QLineEdit.
+void TextField::keyReleaseEvent(QKeyEvent *event)
+{
+    startBlinking();
+    QWidget::keyReleaseEvent(event);
 }
 
 bool TextField::event(QEvent *event)
@@ -1818,6 +1840,7 @@ void TextField::inputMethodEvent(QInputMethodEvent *event)
         }
     }
     m_layoutStale = true;
+    update();
     finish(was, true);
 }
 

@@ -294,6 +294,19 @@ QString editState(Edit *edit)
         .arg(shown(QGuiApplication::clipboard()->text()));
 }
 
+// The widget as the window shows it once the events waiting are handled: painted as often as
+// it asks to be, and no more (a grab would paint it once again, and the horizontal scrolling
+// of a line edit takes a step at every paint).
+QImage onScreen(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 class Runner
 {
 public:
@@ -332,14 +345,14 @@ public:
         std::vector<Step> steps;
         QCoreApplication::processEvents();
         for (const Event &e : events) {
-            send(w, edit, e);
+            send(edit, e);
             QCoreApplication::processEvents();
             Step step;
             step.state = state(w);
             const int length = int(textOf(w).size());
             step.qtAstray = !ours && astray(w);
             if (length <= TextField::kWholeTextLimit)
-                step.image = grabbed(w);
+                step.image = onScreen(w);
             steps.push_back(std::move(step));
         }
         return steps;
@@ -438,7 +451,7 @@ private:
         return s;
     }
 
-    void send(QWidget *w, QWidget *edit, const Event &e)
+    void send(QWidget *edit, const Event &e)
     {
         QWindow *window = m_window.windowHandle();
         const int y = edit->height() / 2;
@@ -468,14 +481,14 @@ private:
         case Event::TripleClick:
             QTest::mouseDClick(window, Qt::LeftButton, {}, at(inEdit(e.xs[0])));
             QCoreApplication::processEvents();
-            grabbed(w);
+            QCoreApplication::processEvents(); // painted, as between a user's clicks
             QTest::mouseClick(window, Qt::LeftButton, {}, at(inEdit(e.xs[0])));
             break;
         case Event::Drag: {
             QPoint last = at(inEdit(e.xs[0]));
             QTest::mousePress(window, Qt::LeftButton, {}, last);
             for (size_t i = 1; i < e.xs.size(); ++i) {
-                grabbed(w); // painted, so that each move hit-tests what is shown
+                QCoreApplication::processEvents(); // painted: each move hit-tests what is shown
                 if (e.xs[i] == kHold) {
                     QTest::qWait(20); // held still
                     continue;
@@ -659,6 +672,11 @@ private slots:
             << QString::fromUtf16(u")\u0302") + QChar(0x202b)
                 + QString::fromUtf16(u"\U0001F1E9\U0001F1EA\u0662")
             << 4 << 1;
+        // A double-clicked word at the left edge deleted: the text re-aligned to the right.
+        QTest::newRow("a word at the left edge deleted")
+            << false << QStringLiteral("The quick brown fox jumps over the lazy dog") << 43 << 3;
+        QTest::newRow("a word at the left edge deleted, list")
+            << true << QStringLiteral("The quick brown fox jumps over the lazy dog") << 43 << 3;
         // Redo restores the selection the next step began with.
         QTest::newRow("redo of a paste over a selection")
             << false << QString::fromUtf16(u"\u05e9.7 x+e &m") << 10 << 2;
@@ -690,6 +708,15 @@ private slots:
             typed.kind = Event::Type;
             typed.text = QString::fromUtf16(u"\u05dc");
             s.events = {typed};
+        } else if (which == 3) {
+            for (int x : {2, 6, 1}) {
+                Event dclick;
+                dclick.kind = Event::DoubleClick;
+                dclick.xs = {x};
+                s.events.push_back(dclick);
+                s.events.push_back(key(Qt::Key_Delete, {}));
+                s.events.push_back(key(Qt::Key_End, {}));
+            }
         } else {
             s.events = {key(Qt::Key_Right, Qt::ShiftModifier), key(Qt::Key_Insert, Qt::ShiftModifier),
                 key(Qt::Key_Z, Qt::ControlModifier), key(Qt::Key_Z, shiftCtrl),
