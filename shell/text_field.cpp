@@ -227,11 +227,12 @@ int TextField::windowMargin() const
 
 // --- Signals ------------------------------------------------------------------------------
 
-void TextField::finish(const Before &before, bool edited)
+void TextField::finish(const Before &before, bool edited, int selectionToldAnyway)
 {
-    // Repainted whole when the text, the caret or the selection changed, as QLineEdit is.
-    const bool changed = m_textChanged || before.cursor != m_cursor
-        || before.selStart != m_selStart || before.selEnd != m_selEnd;
+    // Repainted whole, as QLineEdit is, when the text shown changed, or the caret moved, or a
+    // change of the selection is told.
+    bool repaint = before.cursor != m_cursor
+        || (m_textChanged && (!before.textKept || before.text != m_text));
     if (m_textChanged) {
         m_textChanged = false;
         m_modifiedSinceFinished = true;
@@ -240,9 +241,12 @@ void TextField::finish(const Before &before, bool edited)
         emit textChanged(m_text);
     }
     const bool hadSelection = before.selEnd > before.selStart;
-    const bool selectionMoved = hadSelection != hasSelectedText()
+    bool selectionMoved = hadSelection != hasSelectedText()
         || (hadSelection && (before.selStart != m_selStart || before.selEnd != m_selEnd));
+    if (selectionToldAnyway >= 0)
+        selectionMoved = selectionToldAnyway;
     if (selectionMoved) {
+        repaint = true;
         if (m_preedit.isEmpty()) {
             QStyleOptionFrame option;
             initStyleOption(&option);
@@ -257,7 +261,7 @@ void TextField::finish(const Before &before, bool edited)
     }
     emitCursorChange();
     updateInputMethod();
-    if (changed)
+    if (repaint)
         update();
 }
 
@@ -495,7 +499,8 @@ void TextField::undo()
         }
     }
     emitCursorChange(); // before the text, as QLineEdit tells it
-    finish(was, true);
+    // QLineEdit tells of the selection only that one it had went, not the one that came back.
+    finish(was, true, was.selEnd > was.selStart);
 }
 
 void TextField::redo()
@@ -541,7 +546,7 @@ void TextField::redo()
         }
     }
     emitCursorChange();
-    finish(was, true);
+    finish(was, true, was.selEnd > was.selStart);
 }
 
 void TextField::copyTo(int mode) const

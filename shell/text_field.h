@@ -182,11 +182,21 @@ private:
     struct Before
     {
         int cursor, selStart, selEnd;
+        bool textKept; // the text as it was, when short enough to keep (shared, not copied)
+        QString text;
     };
 
-    Before before() const { return {m_cursor, m_selStart, m_selEnd}; }
+    Before before() const
+    {
+        const bool keep = m_text.size() <= kWholeTextLimit;
+        return {m_cursor, m_selStart, m_selEnd, keep, keep ? m_text : QString()};
+    }
     /** Emits what changed since before, in QLineEdit's order: text, selection, caret. */
-    void finish(const Before &before, bool edited);
+    /**
+     * selectionToldAnyway: whether the selection's change is told whatever it became (1), never
+     * (0), or when it differs from before (-1), as QLineEdit's undo and redo tell it.
+     */
+    void finish(const Before &before, bool edited, int selectionToldAnyway = -1);
     void emitCursorChange();
     void replaceUnrecorded(int pos, int length, const QString &with);
     void record(Edit edit);

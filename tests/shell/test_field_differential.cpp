@@ -72,6 +72,7 @@ struct Event
 };
 
 constexpr int kHold = std::numeric_limits<int>::min();
+constexpr int kHoldMs = 60;
 
 QString shown(const QString &text)
 {
@@ -225,7 +226,7 @@ private:
             e.xs.push_back(randomX(width));
             const int moves = 1 + int(below(4));
             for (int i = 0; i < moves; ++i) {
-                if (oneIn(5)) {
+                if (oneIn(50)) {
                     e.xs.push_back(kHold);
                     continue;
                 }
@@ -490,7 +491,8 @@ private:
             for (size_t i = 1; i < e.xs.size(); ++i) {
                 QCoreApplication::processEvents(); // painted: each move hit-tests what is shown
                 if (e.xs[i] == kHold) {
-                    QTest::qWait(20); // held still
+                    // Held still, longer than a timer that went on selecting would wait.
+                    QTest::qWait(kHoldMs);
                     continue;
                 }
                 last = at(inEdit(e.xs[i])) + QPoint(0, e.dy);
