@@ -140,6 +140,12 @@ public:
         Sequence s;
         const int length = oneIn(6) ? 0 : oneIn(8) ? int(below(600)) : int(below(24));
         s.text = randomText(length);
+        // Now and then a text beyond the whole-text limit, which the field lays out in a window
+        // around the caret: compared in all but its pixels.
+        if (oneIn(60)) {
+            while (s.text.size() <= TextField::kWholeTextLimit + int(below(2000)))
+                s.text += randomText(64);
+        }
         s.cursor = int(below(quint64(s.text.size()) + 1));
         const int count = 8 + int(below(28));
         for (int i = 0; i < count; ++i)
@@ -280,6 +286,7 @@ struct Step
     QString state;
     QImage image;
     bool qtAstray = false; // Qt's widget in a state of its own faults (see firstDifference)
+    bool pointerInWindowed = false; // a mouse event after the text went past the limit
 };
 
 template <class Edit>
@@ -345,14 +352,17 @@ public:
         QTest::lastMouseTimestamp += 2 * kDoubleClickMs; // no double click with the run before
         std::vector<Step> steps;
         QCoreApplication::processEvents();
+        bool windowed = s.text.size() > TextField::kWholeTextLimit;
         for (const Event &e : events) {
+            Step step;
+            step.pointerInWindowed = windowed && e.kind != Event::Key && e.kind != Event::Type
+                && e.kind != Event::Paste;
             send(edit, e);
             QCoreApplication::processEvents();
-            Step step;
             step.state = state(w);
-            const int length = int(textOf(w).size());
             step.qtAstray = !ours && astray(w);
-            if (length <= TextField::kWholeTextLimit)
+            windowed = windowed || textOf(w).size() > TextField::kWholeTextLimit;
+            if (!windowed)
                 step.image = onScreen(w);
             steps.push_back(std::move(step));
         }
@@ -521,6 +531,14 @@ int firstDifference(Runner &runner, const Sequence &s, const std::vector<Event> 
         // to 1 (which shows the first character selected, and which the next edit removes from
         // outside the text). The two part ways from there: the rest is not compared.
         if (qt[i].qtAstray)
+            return -1;
+        // Beyond the whole-text limit the field lays out a window around the caret, resolving
+        // directions and placing glyphs on the window alone, so a pointer falls where that
+        // layout puts the text, which in mixed scripts is not always where QLineEdit's puts it;
+        // from the first mouse event after the text went past the limit, the rest is not
+        // compared. Nor are the pixels once it has been past it (and maybe back): the scroll
+        // offset kept from the window's layout is another.
+        if (qt[i].pointerInWindowed)
             return -1;
         if (qt[i].state != ours[i].state) {
             if (detail)
