@@ -6,11 +6,13 @@
 // texts are laid out in a window around the caret, and that changes a few things, all of them at
 // least a margin (windowMargin(), no less than the field's width in units) away from the caret:
 //
-// - Bidirectional text. The paragraph's direction is that of the first strong character within
-//   the first kWholeTextLimit units (left to right if there is none there), where QLineEdit
-//   reads the whole text for it. The bidi algorithm runs on the window alone: embeddings,
-//   overrides and isolates opened before the window and not closed by its start are carried in
-//   when they are found within kEmbeddingScan units before it, but neutrals and weak characters
+// - Bidirectional text. The paragraph's direction is that of the first strong character, as
+//   QLineEdit reads it from the whole text: found once, then kept as edits come, and looked for
+//   again over the whole text only when an edit before it removes it or involves isolates
+//   (digits and Latin text are looked through many units at a time). The bidi algorithm runs
+//   on the window alone: embeddings, overrides and isolates opened before the window and not
+//   closed by its start are carried in when they are found within kEmbeddingScan units before
+//   it, but neutrals and weak characters
 //   at the window's edges are resolved without the text beyond. A right-to-left stretch longer
 //   than the window inside left-to-right text (or the reverse) is shown reversed as it should
 //   be, but what QLineEdit would show next to its far visual end, the text that logically
@@ -290,14 +292,34 @@ void TextField::replaceUnrecorded(int pos, int length, const QString &with)
         QAccessibleTextInsertEvent event(this, pos, with);
         QAccessible::updateAccessibility(&event);
     }
+    // The paragraph's direction, kept: an edit wholly before the first strong character, in a
+    // text with no isolate before it, and with none in what it removes or inserts, leaves it
+    // where it was (moved with the edit) unless a strong character came in with it, which a
+    // look at the inserted text and the unit either side of it finds. Any other edit before it
+    // has the whole text looked through again, when next asked.
+    const int decided = m_directionDecidedAt;
+    const bool kept = decided >= 0 && (pos + length <= decided) && !m_isolatesBeforeDecided
+        && !hasIsolateControl(QStringView(m_text).sliced(pos, length))
+        && !hasIsolateControl(with);
     if (length == m_text.size() && with.isEmpty())
         m_text = QString();
     else
         m_text.replace(pos, length, with);
     noteDamage(pos, length, int(with.size()));
-    // The deciding character may be a surrogate pair, which an edit at its second unit breaks.
-    if (pos <= m_directionDecidedAt + 1)
+    if (decided >= 0 && pos <= decided + 1) {
         m_directionDecidedAt = -1;
+        if (kept) {
+            const int from = std::max(0, pos - 1);
+            const int to = std::min(int(m_text.size()), pos + int(with.size()) + 1);
+            const int strong = firstStrong(from, to);
+            if (strong >= 0) {
+                m_directionDecidedAt = strong;
+                m_rightToLeft = QChar::direction(codePointAt(strong)) != QChar::DirL;
+            } else {
+                m_directionDecidedAt = decided + int(with.size()) - length;
+            }
+        }
+    }
     m_textChanged = true;
 }
 
@@ -871,26 +893,59 @@ int TextField::mapFromLayoutTime(int pos, bool atEnd) const
     return atEnd ? m_dmgTo : m_dmgFrom;
 }
 
-bool TextField::isRightToLeft() const
+namespace {
+
+bool isIsolateControl(char16_t c)
 {
-    if (m_direction != Qt::LayoutDirectionAuto)
-        return m_direction == Qt::RightToLeft;
-    if (m_directionDecidedAt >= 0)
-        return m_rightToLeft;
-    // The first strong character outside isolates, as QString::isRightToLeft() finds it, within
-    // the first kWholeTextLimit units; a lone surrogate counts as a neutral there too.
-    const int limit = std::min(int(m_text.size()), int(kWholeTextLimit));
+    return c >= 0x2066 && c <= 0x2069;
+}
+
+} // namespace
+
+bool TextField::hasIsolateControl(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isIsolateControl(c.unicode()); });
+}
+
+char32_t TextField::codePointAt(int i) const
+{
+    const char16_t c = m_text.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, m_text.at(i + 1).unicode());
+    // A lone surrogate counts as a neutral, as QString::isRightToLeft() takes it.
+    return QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : char32_t(c);
+}
+
+int TextField::firstStrong(int from, int to) const
+{
+    // Outside isolates, as QString::isRightToLeft() looks; from is outside any (no isolate
+    // comes before it). Most units of digits and Latin text are told at a glance.
+    const char16_t *units = reinterpret_cast<const char16_t *>(m_text.constData());
     int isolates = 0;
-    for (int i = 0; i < limit;) {
-        char32_t c = m_text.at(i).unicode();
-        int length = 1;
-        if (QChar::isHighSurrogate(c) && i + 1 < m_text.size()
-            && m_text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(m_text.at(i), m_text.at(i + 1));
-            length = 2;
-        } else if (QChar::isSurrogate(c)) {
-            c = QChar::ReplacementCharacter;
+    constexpr int kBlock = 64;
+    for (int i = from; i < to;) {
+        const char16_t u = units[i];
+        if (u < 0x41) {
+            // Digits, blanks and punctuation, in blocks the compiler checks many at a time.
+            while (i + kBlock <= to) {
+                char16_t highest = 0;
+                for (int k = 0; k < kBlock; ++k)
+                    highest = std::max(highest, units[i + k]);
+                if (highest >= 0x41)
+                    break;
+                i += kBlock;
+            }
+            if (i < to && units[i] < 0x41)
+                ++i;
+            continue;
         }
+        if ((u > 0x5a && u < 0x61) || (u > 0x7a && u < 0xaa)) {
+            ++i;
+            continue;
+        }
+        if (isolates == 0 && ((u >= 0x41 && u <= 0x5a) || (u >= 0x61 && u <= 0x7a)))
+            return i;
+        const char32_t c = codePointAt(i);
         switch (QChar::direction(c)) {
         case QChar::DirRLI:
         case QChar::DirLRI:
@@ -904,20 +959,32 @@ bool TextField::isRightToLeft() const
         case QChar::DirL:
         case QChar::DirR:
         case QChar::DirAL:
-            if (!isolates) {
-                m_rightToLeft = QChar::direction(c) != QChar::DirL;
-                m_directionDecidedAt = i;
-                return m_rightToLeft;
-            }
+            if (!isolates)
+                return i;
             break;
         default:
             break;
         }
-        i += length;
+        i += c > 0xffff ? 2 : 1;
     }
-    m_rightToLeft = false;
-    m_directionDecidedAt = limit;
-    return false;
+    return -1;
+}
+
+bool TextField::isRightToLeft() const
+{
+    if (m_direction != Qt::LayoutDirectionAuto)
+        return m_direction == Qt::RightToLeft;
+    if (m_directionDecidedAt >= 0)
+        return m_rightToLeft;
+    // The first strong character outside isolates, as QString::isRightToLeft() finds it, over
+    // the whole text; kept as edits come (see replaceUnrecorded()).
+    const int n = int(m_text.size());
+    const int strong = firstStrong(0, n);
+    m_directionDecidedAt = strong >= 0 ? strong : n;
+    m_rightToLeft = strong >= 0 && QChar::direction(codePointAt(strong)) != QChar::DirL;
+    m_isolatesBeforeDecided =
+        hasIsolateControl(QStringView(m_text).first(m_directionDecidedAt));
+    return m_rightToLeft;
 }
 
 Qt::LayoutDirection TextField::alignmentDirection() const

@@ -226,6 +226,10 @@ private:
     void noteDamage(int pos, int removed, int inserted);
     int mapFromLayoutTime(int pos, bool atEnd) const;
     bool isRightToLeft() const;
+    /** The first strong character outside isolates in [from, to), or -1. */
+    int firstStrong(int from, int to) const;
+    char32_t codePointAt(int i) const;
+    static bool hasIsolateControl(QStringView text);
     Qt::LayoutDirection alignmentDirection() const;
     int toLayout(int pos) const;
     int fromLayout(int index) const;
@@ -257,8 +261,9 @@ private:
     bool m_textChanged = false;
     bool m_modifiedSinceFinished = false;
     Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;
-    mutable int m_directionDecidedAt = -1; // the first strong character's index, or the scan's end
+    mutable int m_directionDecidedAt = -1; // the first strong character's index, or the end
     mutable bool m_rightToLeft = false;
+    mutable bool m_isolatesBeforeDecided = false;
 
     std::vector<Edit> m_history;
     int m_undoState = 0;

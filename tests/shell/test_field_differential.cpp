@@ -697,6 +697,12 @@ private slots:
             << false << QStringLiteral("The quick brown fox jumps over the lazy dog") << 43 << 3;
         QTest::newRow("a word at the left edge deleted, list")
             << true << QStringLiteral("The quick brown fox jumps over the lazy dog") << 43 << 3;
+        // Past the whole-text limit the paragraph's direction is still the first strong
+        // character's, wherever it is, kept as edits come.
+        QTest::newRow("a direction decided far into the text")
+            << false << QString(5000, u'1') + QString::fromUtf16(u"\u05d0") << 0 << 4;
+        QTest::newRow("a direction decided far into the text, list")
+            << true << QString(5000, u'1') + QString::fromUtf16(u"\u05d0") << 0 << 4;
         // Redo restores the selection the next step began with.
         QTest::newRow("redo of a paste over a selection")
             << false << QString::fromUtf16(u"\u05e9.7 x+e &m") << 10 << 2;
@@ -736,6 +742,23 @@ private slots:
                 s.events.push_back(dclick);
                 s.events.push_back(key(Qt::Key_Delete, {}));
                 s.events.push_back(key(Qt::Key_End, {}));
+            }
+        } else if (which == 4) {
+            Event typed;
+            typed.kind = Event::Type;
+            for (const char16_t *t : {u"a", u"\u05d1", u"\u2067", u"b"}) {
+                s.events.push_back(key(Qt::Key_Left, {}));
+                s.events.push_back(key(Qt::Key_Left, {}));
+                s.events.push_back(key(Qt::Key_Home, {}));
+                typed.text = QString::fromUtf16(t);
+                s.events.push_back(typed);
+                s.events.push_back(key(Qt::Key_Left, {}));
+                s.events.push_back(key(Qt::Key_Backspace, {}));
+                s.events.push_back(key(Qt::Key_Right, {}));
+                s.events.push_back(key(Qt::Key_Backspace, {}));
+                s.events.push_back(key(Qt::Key_End, {}));
+                s.events.push_back(key(Qt::Key_Left, Qt::ControlModifier));
+                s.events.push_back(key(Qt::Key_Left, {}));
             }
         } else {
             s.events = {key(Qt::Key_Right, Qt::ShiftModifier), key(Qt::Key_Insert, Qt::ShiftModifier),
