@@ -12,10 +12,9 @@
 //   (digits and Latin text are looked through many units at a time). The bidi algorithm runs
 //   on the window alone: embeddings, overrides and isolates opened before the window and not
 //   closed by its start are carried in when they are found within kEmbeddingScan units before
-//   it, but neutrals and weak characters
-//   at the window's edges are resolved without the text beyond. A right-to-left stretch longer
-//   than the window inside left-to-right text (or the reverse) is shown reversed as it should
-//   be, but what QLineEdit would show next to its far visual end, the text that logically
+//   it, but neutrals and weak characters at the window's edges are resolved without the text
+//   beyond. A right-to-left stretch longer than the window inside left-to-right text (or the
+//   reverse) is shown reversed as it should be, but what QLineEdit would show next to its far visual end, the text that logically
 //   follows the whole stretch, is not in the window: the window's end shows there instead,
 //   until the caret gets near that text.
 // - Shaping across the cut. The window's edges are grapheme boundaries, found in a slice of
