@@ -14,9 +14,9 @@
 //   closed by its start are carried in when they are found within kEmbeddingScan units before
 //   it, but neutrals and weak characters at the window's edges are resolved without the text
 //   beyond. A right-to-left stretch longer than the window inside left-to-right text (or the
-//   reverse) is shown reversed as it should be, but what QLineEdit would show next to its far visual end, the text that logically
-//   follows the whole stretch, is not in the window: the window's end shows there instead,
-//   until the caret gets near that text.
+//   reverse) is shown reversed as it should be, but what QLineEdit would show next to its far
+//   visual end, the text that logically follows the whole stretch, is not in the window: the
+//   window's end shows there instead, until the caret gets near that text.
 // - Shaping across the cut. The window's edges are grapheme boundaries, found in a slice of
 //   2 * kSnapContext units around them (a cluster longer than that is cut at a code point,
 //   never inside a surrogate pair); flags pair from their run's start when it is within
