@@ -32,7 +32,9 @@
 //   anchor in both windows keeps its place on the screen; a jump (Home, End, a new text) brings
 //   the caret in at the edge it moved towards, as QLineEdit's rules do.
 // - Word moves (Ctrl+arrows, Ctrl+Backspace, Ctrl+Delete, a double-click) find their word in
-//   the window: a word longer than the margin is crossed in more than one step.
+//   the window: a word longer than the margin is crossed in more than one step. (Arrows and
+//   Delete follow a grapheme that runs past the window in the text itself, up to
+//   kGraphemeReach units.)
 //
 // The undo history is QLineEdit's, with a run of its per-character commands kept as one entry
 // (position and text, never a copy of the whole text): insertions, Backspaces, Deletes, removed
@@ -77,6 +79,8 @@ constexpr int kMinMargin = 128;
 constexpr int kSnapContext = 32;
 // How far before the window directional embeddings still open are looked for.
 constexpr int kEmbeddingScan = 4096;
+// How far a grapheme running past the window's edge is followed.
+constexpr int kGraphemeReach = 1 << 16;
 // How far back the start of a run of regional indicators (flags) is looked for.
 constexpr int kRegionalScan = 1 << 16;
 // The bidi algorithm's maximum embedding depth.
@@ -706,16 +710,44 @@ void TextField::end(bool mark)
     moveCursor(int(m_text.size()), mark);
 }
 
+// A grapheme that runs past the window's edge (a letter with thousands of combining marks) is
+// found whole in the text itself, in slices that grow fourfold up to kGraphemeReach units.
 int TextField::nextGrapheme(int pos)
 {
     ensureLayout();
-    return fromLayout(m_layout.nextCursorPosition(toLayout(pos)));
+    const int next = fromLayout(m_layout.nextCursorPosition(toLayout(pos)));
+    const int n = int(m_text.size());
+    if (m_layWhole || next < m_layEnd || m_layEnd >= n || !m_preedit.isEmpty())
+        return next;
+    for (int reach = 4 * kSnapContext;; reach *= 4) {
+        const int to = std::min(n, pos + reach);
+        const QString slice = shownText(QStringView(m_text).sliced(pos, to - pos));
+        QTextBoundaryFinder finder(
+            QTextBoundaryFinder::Grapheme, slice.constData(), slice.size(), nullptr, 0);
+        const qsizetype found = finder.toNextBoundary();
+        const int at = found < 0 ? to : pos + int(found);
+        if (to == n || at < to - kSnapContext || reach >= kGraphemeReach)
+            return codePointBoundary(at);
+    }
 }
 
 int TextField::previousGrapheme(int pos)
 {
     ensureLayout();
-    return fromLayout(m_layout.previousCursorPosition(toLayout(pos)));
+    const int previous = fromLayout(m_layout.previousCursorPosition(toLayout(pos)));
+    if (m_layWhole || previous > m_layStart || m_layStart <= 0 || !m_preedit.isEmpty())
+        return previous;
+    for (int reach = 4 * kSnapContext;; reach *= 4) {
+        const int from = codePointBoundary(std::max(0, pos - reach));
+        const QString slice = shownText(QStringView(m_text).sliced(from, pos - from));
+        QTextBoundaryFinder finder(
+            QTextBoundaryFinder::Grapheme, slice.constData(), slice.size(), nullptr, 0);
+        finder.toEnd();
+        const qsizetype found = finder.toPreviousBoundary();
+        const int at = found < 0 ? from : from + int(found);
+        if (from == 0 || at > from + kSnapContext || reach >= kGraphemeReach)
+            return at;
+    }
 }
 
 void TextField::cursorForward(bool mark, int steps)

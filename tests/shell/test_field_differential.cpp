@@ -703,6 +703,11 @@ private slots:
             << false << QString(5000, u'1') + QString::fromUtf16(u"\u05d0") << 0 << 4;
         QTest::newRow("a direction decided far into the text, list")
             << true << QString(5000, u'1') + QString::fromUtf16(u"\u05d0") << 0 << 4;
+        // A letter with thousands of combining marks, past the window's edge: one grapheme.
+        QTest::newRow("a grapheme longer than the window")
+            << false
+            << QStringLiteral("ab e") + QString(6000, QChar(0x0301)) + QStringLiteral("x y")
+            << 3 << 5;
         // Redo restores the selection the next step began with.
         QTest::newRow("redo of a paste over a selection")
             << false << QString::fromUtf16(u"\u05e9.7 x+e &m") << 10 << 2;
@@ -760,6 +765,11 @@ private slots:
                 s.events.push_back(key(Qt::Key_Left, Qt::ControlModifier));
                 s.events.push_back(key(Qt::Key_Left, {}));
             }
+        } else if (which == 5) {
+            for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete,
+                     Qt::Key_Z, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                     Qt::Key_Left, Qt::Key_Right})
+                s.events.push_back(key(k, k == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier));
         } else {
             s.events = {key(Qt::Key_Right, Qt::ShiftModifier), key(Qt::Key_Insert, Qt::ShiftModifier),
                 key(Qt::Key_Z, Qt::ControlModifier), key(Qt::Key_Z, shiftCtrl),
