@@ -31,10 +31,10 @@
 // - Scrolling. The horizontal offset is kept relative to the window: when the window moves, an
 //   anchor in both windows keeps its place on the screen; a jump (Home, End, a new text) brings
 //   the caret in at the edge it moved towards, as QLineEdit's rules do.
-// - Word moves (Ctrl+arrows, Ctrl+Backspace, Ctrl+Delete, a double-click) find their word in
-//   the window: a word longer than the margin is crossed in more than one step. (Arrows and
-//   Delete follow a grapheme that runs past the window in the text itself, up to
-//   kGraphemeReach units.)
+// - Long words and clusters. Word moves (Ctrl+arrows, Ctrl+Backspace, Ctrl+Delete, a double-
+//   click) follow a word past the window, window after window, up to kWordReach units, and
+//   arrows and Delete a grapheme in the text itself, up to kGraphemeReach units: a longer one
+//   is crossed in steps of that many.
 //
 // The undo history is QLineEdit's, with a run of its per-character commands kept as one entry
 // (position and text, never a copy of the whole text): insertions, Backspaces, Deletes, removed
@@ -79,6 +79,8 @@ constexpr int kMinMargin = 128;
 constexpr int kSnapContext = 32;
 // How far before the window directional embeddings still open are looked for.
 constexpr int kEmbeddingScan = 4096;
+// How far a word running past the window's edge is followed.
+constexpr int kWordReach = 1 << 14;
 // How far a grapheme running past the window's edge is followed.
 constexpr int kGraphemeReach = 1 << 16;
 // How far back the start of a run of regional indicators (flags) is looked for.
@@ -760,32 +762,49 @@ void TextField::cursorForward(bool mark, int steps)
     moveCursor(c, mark);
 }
 
-void TextField::cursorWordForward(bool mark)
+// The word's edge the layout finds from pos, as QTextLayout's SkipWords finds it. Where that is
+// the window's edge and the text goes on, the word may too: the window is laid out again around
+// that edge and the search goes on from where the old window ended (the stretch between holds
+// no word's edge), window after window, up to kWordReach units from pos.
+int TextField::wordEdge(int pos, bool forward)
 {
     ensureLayout();
-    moveCursor(
-        fromLayout(m_layout.nextCursorPosition(toLayout(m_cursor), QTextLayout::SkipWords)), mark);
+    const auto find = [&](int from) {
+        return fromLayout(forward
+                ? m_layout.nextCursorPosition(toLayout(from), QTextLayout::SkipWords)
+                : m_layout.previousCursorPosition(toLayout(from), QTextLayout::SkipWords));
+    };
+    int edge = find(pos);
+    const int n = int(m_text.size());
+    const int caret = m_cursor;
+    while (!m_layWhole && m_preedit.isEmpty() && std::abs(edge - pos) < kWordReach
+        && (forward ? edge >= m_layEnd && m_layEnd < n : edge <= m_layStart && m_layStart > 0)) {
+        m_cursor = edge; // the window follows the caret
+        ensureLayout();
+        edge = find(forward ? std::max(pos, m_layStart) : std::min(pos, m_layEnd));
+    }
+    m_cursor = caret;
+    return edge;
+}
+
+void TextField::cursorWordForward(bool mark)
+{
+    moveCursor(wordEdge(m_cursor, true), mark);
 }
 
 void TextField::cursorWordBackward(bool mark)
 {
-    ensureLayout();
-    moveCursor(
-        fromLayout(m_layout.previousCursorPosition(toLayout(m_cursor), QTextLayout::SkipWords)),
-        mark);
+    moveCursor(wordEdge(m_cursor, false), mark);
 }
 
 void TextField::selectWordAt(int pos)
 {
-    ensureLayout();
     int next = pos + 1;
     if (next > m_text.size())
         --next;
-    const int start =
-        fromLayout(m_layout.previousCursorPosition(toLayout(next), QTextLayout::SkipWords));
+    const int start = wordEdge(next, false);
     moveCursor(start, false);
-    ensureLayout();
-    int end = fromLayout(m_layout.nextCursorPosition(toLayout(start), QTextLayout::SkipWords));
+    int end = wordEdge(start, true);
     while (end > pos && m_text.at(end - 1).isSpace())
         --end;
     moveCursor(end, true);

@@ -207,6 +207,7 @@ private:
     void removeSelection();
     void moveCursor(int pos, bool mark);
     void selectWordAt(int pos);
+    int wordEdge(int pos, bool forward);
     void commitPreedit();
     void paste(int mode);
     void copyTo(int mode) const;

@@ -708,6 +708,13 @@ private slots:
             << false
             << QStringLiteral("ab e") + QString(6000, QChar(0x0301)) + QStringLiteral("x y")
             << 3 << 5;
+        // Words longer than the window, crossed and deleted whole.
+        QTest::newRow("a word longer than the window")
+            << false << QStringLiteral("ab ") + QString(6000, u'q') + QStringLiteral(" cd") << 0
+            << 6;
+        QTest::newRow("digits longer than the window, list")
+            << true << QStringLiteral("R ") + QString(10000, u'7') + QStringLiteral(" ohm") << 0
+            << 6;
         // Redo restores the selection the next step began with.
         QTest::newRow("redo of a paste over a selection")
             << false << QString::fromUtf16(u"\u05e9.7 x+e &m") << 10 << 2;
@@ -770,6 +777,15 @@ private slots:
                      Qt::Key_Z, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
                      Qt::Key_Left, Qt::Key_Right})
                 s.events.push_back(key(k, k == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier));
+        } else if (which == 6) {
+            const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+            s.events = {key(Qt::Key_End, {}), key(Qt::Key_Left, ctrl), key(Qt::Key_Left, ctrl),
+                key(Qt::Key_Left, ctrl), key(Qt::Key_Right, ctrl), key(Qt::Key_Right, ctrl),
+                key(Qt::Key_Left, shiftCtrl), key(Qt::Key_End, {}), key(Qt::Key_Left, {}),
+                key(Qt::Key_Left, {}), key(Qt::Key_Left, {}), key(Qt::Key_Left, {}),
+                key(Qt::Key_Backspace, ctrl), key(Qt::Key_Z, ctrl), key(Qt::Key_Home, {}),
+                key(Qt::Key_Right, ctrl), key(Qt::Key_Delete, ctrl), key(Qt::Key_Z, ctrl),
+                key(Qt::Key_Right, shiftCtrl), key(Qt::Key_Right, shiftCtrl)};
         } else {
             s.events = {key(Qt::Key_Right, Qt::ShiftModifier), key(Qt::Key_Insert, Qt::ShiftModifier),
                 key(Qt::Key_Z, Qt::ControlModifier), key(Qt::Key_Z, shiftCtrl),
