@@ -30,7 +30,7 @@ namespace shell {
  * text of a few kilobytes and of sixteen megabytes. The window's edges are cut at grapheme
  * boundaries found in a short slice of text around them; directional embeddings and overrides
  * still open at the window's start (found within a bounded stretch before it) are carried into
- * the layout. What is different about such a window, and why, is told in text_field.cpp.
+ * the layout. What is different about such a window, and why, is told in text_field_layout.cpp.
  */
 class TextField : public QWidget
 {
