@@ -425,7 +425,8 @@ private:
         auto *line = qobject_cast<QLineEdit *>(editOf(w));
         return line
             && (line->cursorPosition() > line->text().size()
-                || (line->hasSelectedText() && line->selectionStart() < 0));
+                || (line->hasSelectedText()
+                    && (line->selectionStart() < 0 || line->selectionEnd() > line->text().size())));
     }
 
     static void setStart(QWidget *w, const Sequence &s)
@@ -524,12 +525,18 @@ int firstDifference(Runner &runner, const Sequence &s, const std::vector<Event> 
 {
     const std::vector<Step> qt = runner.run(s, events, false);
     const std::vector<Step> ours = runner.run(s, events, true);
+    if (qEnvironmentVariableIsSet("OHM_DIFF_DEBUG") && detail) {
+        for (size_t i = 0; i < qt.size(); ++i)
+            qWarning("step %d\n  qt: %s\n  ours: %s", int(i), qPrintable(qt[i].state),
+                qPrintable(ours[i].state));
+    }
     for (size_t i = 0; i < qt.size(); ++i) {
-        // Two of QLineEdit's redo faults, which the fields do not copy: it can leave the caret
-        // one past the end of the text (and what is typed then goes in after a space it adds),
-        // or, redoing the removal of a one-unit selection made leftwards, a selection from -1
-        // to 1 (which shows the first character selected, and which the next edit removes from
-        // outside the text). The two part ways from there: the rest is not compared.
+        // QLineEdit's faults, which the fields do not copy: a redo can leave its caret one past
+        // the end of the text (and what is typed then goes in after a space it adds), or, when
+        // it redoes the removal of a one-unit selection made leftwards, a selection from -1 to
+        // 1 (which shows the first character selected); and a drag in right-to-left text can
+        // leave its selection reaching one past the end (and the next edit then leaves the
+        // selected text in place). The two part ways from there: the rest is not compared.
         if (qt[i].qtAstray)
             return -1;
         // Beyond the whole-text limit the field lays out a window around the caret, resolving
