@@ -30,7 +30,7 @@ namespace shell {
  * text of a few kilobytes and of sixteen megabytes. The window's edges are cut at grapheme
  * boundaries found in a short slice of text around them; directional embeddings and overrides
  * still open at the window's start (found within a bounded stretch before it) are carried into
- * the layout. What is different about such a window, and why, is told in text_field.cpp.
+ * the layout. What is different about such a window, and why, is told in text_field_layout.cpp.
  */
 class TextField : public QWidget
 {
@@ -138,6 +138,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -156,32 +157,57 @@ protected:
 private:
     friend class TextFieldAccessible;
 
-    enum class EditKind { Typing, Backspace, Delete, Other };
-    /** One undo step: at pos, removed gave way to inserted. */
+    /**
+     * The kinds of QLineEdit's undo commands, in its order: an undo step runs back over the
+     * history until the kind changes in the ways QLineEdit stops at (see undo()).
+     */
+    enum class EditKind {
+        Separator, // the caret and selection where the next step began
+        Insert,
+        Remove, // by Backspace
+        Delete,
+        RemoveSelection, // a selection removed, the caret at its end or outside it
+        DeleteSelection, // a selection removed, the caret at its start
+        SetSelection, // the caret and selection before a selection was removed
+    };
+    /** One undo entry: text inserted or removed at pos, or a caret and selection. */
     struct Edit
     {
-        int pos;
-        QString removed;
-        QString inserted;
         EditKind kind;
-        int cursorBefore, selStartBefore, selEndBefore;
+        int pos;
+        QString text;
+        int cursor = 0, selStart = 0, selEnd = 0;
     };
     /** What the signals after an operation are measured against. */
     struct Before
     {
         int cursor, selStart, selEnd;
+        bool textKept; // the text as it was, when short enough to keep (shared, not copied)
+        QString text;
     };
 
-    Before before() const { return {m_cursor, m_selStart, m_selEnd}; }
+    Before before() const
+    {
+        const bool keep = m_text.size() <= kWholeTextLimit;
+        return {m_cursor, m_selStart, m_selEnd, keep, keep ? m_text : QString()};
+    }
     /** Emits what changed since before, in QLineEdit's order: text, selection, caret. */
-    void finish(const Before &before, bool edited);
+    /**
+     * selectionToldAnyway: whether the selection's change is told whatever it became (1), never
+     * (0), or when it differs from before (-1), as QLineEdit's undo and redo tell it.
+     */
+    void finish(const Before &before, bool edited, int selectionToldAnyway = -1);
     void emitCursorChange();
-    void replace(int pos, int length, const QString &with, EditKind kind);
     void replaceUnrecorded(int pos, int length, const QString &with);
     void record(Edit edit);
-    void removeSelection(EditKind kind);
+    /** Inserts at the caret, as typed, and puts the caret after it. */
+    void insertAtCursor(const QString &text);
+    /** Removes length units at pos, as by Backspace (Remove) or Delete. */
+    void removeAt(int pos, int length, EditKind kind);
+    void removeSelection();
     void moveCursor(int pos, bool mark);
     void selectWordAt(int pos);
+    int wordEdge(int pos, bool forward);
     void commitPreedit();
     void paste(int mode);
     void copyTo(int mode) const;
@@ -201,6 +227,10 @@ private:
     void noteDamage(int pos, int removed, int inserted);
     int mapFromLayoutTime(int pos, bool atEnd) const;
     bool isRightToLeft() const;
+    /** The first strong character outside isolates in [from, to), or -1. */
+    int firstStrong(int from, int to) const;
+    char32_t codePointAt(int i) const;
+    static bool hasIsolateControl(QStringView text);
     Qt::LayoutDirection alignmentDirection() const;
     int toLayout(int pos) const;
     int fromLayout(int index) const;
@@ -232,12 +262,13 @@ private:
     bool m_textChanged = false;
     bool m_modifiedSinceFinished = false;
     Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;
-    mutable int m_directionDecidedAt = -1; // the first strong character's index, or the scan's end
+    mutable int m_directionDecidedAt = -1; // the first strong character's index, or the end
     mutable bool m_rightToLeft = false;
+    mutable bool m_isolatesBeforeDecided = false;
 
     std::vector<Edit> m_history;
     int m_undoState = 0;
-    bool m_separate = true;
+    bool m_separate = false; // the next entry starts a new step (QLineEdit's separate())
 
     QTextLayout m_layout;
     bool m_hasLayout = false;
@@ -265,10 +296,8 @@ private:
     QBasicTimer m_blinkTimer;
 
     QPoint m_pressPos;
-    QPoint m_lastMousePos;
     QPoint m_tripleClickPos;
     QBasicTimer m_tripleClickTimer;
-    QBasicTimer m_autoScrollTimer;
     bool m_clickCausedFocus = false;
 };
 

@@ -30,6 +30,10 @@ bool isDigit(char16_t c)
 // cannot overflow the counter; the cap still leaves room for texts hundreds of megabytes long.
 constexpr long long kExponentCap = 0x10000000;
 
+// Significant digits enough to round any decimal text to the nearest double: a value halfway
+// between two doubles has at most 767 of them.
+constexpr std::size_t kKeptDigits = 800;
+
 bool g_ended = false;
 FaultReporter g_reporter;
 EndAction g_endAction;
@@ -78,9 +82,14 @@ const char *Fault::what() const noexcept
 
 double toNumber(QStringView text)
 {
-    // The number is gathered into plain ASCII ("-123.45e-6") and handed to std::from_chars,
-    // which knows no locale. One pass over the text, so a pasted megabyte reads in linear time.
+    // The number is gathered into plain ASCII, as its significant digits and the power of ten
+    // they are to be scaled by ("12345e-8" for "-123.45e-6", the sign kept aside), and handed to
+    // std::from_chars, which knows no locale. One pass over the text, so a pasted megabyte reads
+    // in linear time. Beyond kKeptDigits significant digits only whether any of the rest is not
+    // zero is kept, as one more digit: that rounds as all of them would.
     std::string number;
+    long long scale = 0;
+    bool sticky = false;
     bool negative = false;
     bool seenPoint = false;
     bool seenDigit = false;
@@ -94,10 +103,27 @@ double toNumber(QStringView text)
 
     enum class State { Sign, Mantissa, ExponentSign, ExponentDigits };
     State state = State::Sign;
-    number.reserve(std::size_t(std::min<qsizetype>(text.size(), 4096)) + 1);
+    number.reserve(kKeptDigits + 24);
 
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
+    const char16_t *const units = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = units[i];
+        // A run of digits past the kept ones, as in a pasted megabyte of them: counted at once.
+        if (state == State::Mantissa && significant && number.size() >= kKeptDigits
+            && isDigit(c)) {
+            qsizetype j = i;
+            bool nonzero = false;
+            for (; j < n && isDigit(units[j]); ++j)
+                nonzero = nonzero || units[j] != u'0';
+            if (!seenPoint) {
+                magnitude += j - i;
+                scale += j - i;
+            }
+            sticky = sticky || nonzero;
+            i = j - 1;
+            continue;
+        }
         if (isBlank(c))
             continue;
         bool fits = true;
@@ -112,16 +138,25 @@ double toNumber(QStringView text)
         case State::Mantissa:
             if (isDigit(c)) {
                 seenDigit = true;
-                number.push_back(char(c));
                 if (c != u'0')
                     significant = true;
                 if (!seenPoint && significant)
                     ++magnitude;
                 else if (seenPoint && !significant)
                     --magnitude; // a zero between the point and the first significant digit
+                if (significant && number.size() < kKeptDigits) {
+                    number.push_back(char(c));
+                    if (seenPoint)
+                        --scale;
+                } else if (significant) {
+                    if (!seenPoint)
+                        ++scale;
+                    sticky = sticky || c != u'0';
+                } else if (seenPoint) {
+                    --scale; // a leading zero after the point is not kept, but counts
+                }
             } else if (c == u'.' && !seenPoint) {
                 seenPoint = true;
-                number.push_back('.');
             } else if ((c == u'e' || c == u'E') && seenDigit) {
                 state = State::ExponentSign;
             } else {
@@ -152,11 +187,18 @@ double toNumber(QStringView text)
     if (!significant)
         return 0.0; // no number, or zero: "-", "-0" and "" all give 0
 
+    if (sticky) {
+        number.push_back('1');
+        --scale;
+    }
     if (seenExponentDigit) {
         const long long e = negativeExponent ? -exponent : exponent;
         magnitude += e;
+        scale += e;
+    }
+    if (scale != 0) {
         char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, e);
+        const auto written = std::to_chars(digits, digits + sizeof digits, scale);
         number.push_back('e');
         number.append(digits, written.ptr);
     }

@@ -590,6 +590,12 @@ private slots:
                 "<C-Down>", "<C-Up>", "<S-Down>", "<Up>", "<Up>", "<Up>", "<Up>"});
         row("down past the last item",
             {"{index 10}", "<Down>", "<Down>", "<Down>", "<PageDown>", "<Up>"});
+        row("a word deleted with nothing before the caret",
+            {"123", "<Home>", "<C-Backspace>", "<C-Backspace>", "{set 123 456}", "<Home>",
+                "<S-Right>", "<C-Backspace>"});
+        row("a removed selection undone with the typing after it",
+            {"hello", "<C-a>", "<Delete>", "x", "<C-z>", "<S-Left>", "<Backspace>", "p", "<C-z>",
+                "<C-z>", "<C-S-z>", "Q"});
         row("typing after a pick", {"<Down>", "x", "<Down>", "y", "<Up>", "<C-z>", "<Backspace>"});
         row("popup by F4, pick by Return", {"<F4>", "<Down>", "<Down>", "<Return>", "<Down>"});
         row("popup by Alt+Down, Escape",

@@ -197,9 +197,10 @@ QPoint inField(TextField *field, int x)
 }
 
 // A mouse script: "click X", "shift X" (a click with Shift), "dclick X", "triple X" (a double-
-// click and a third press), "drag X1 X2 ...", "down X DY" (a drag DY pixels below the line),
-// "right X" (a press of the right button); what each leaves behind is recorded, painted first
-// so that both widgets hit-test what they show.
+// click and a third press), "drag X1 X2 ..." (with "hold" among the Xs for the button held
+// still a while), "down X DY" (a drag DY pixels below the line), "right X" (a press of the
+// right button), "paste TEXT" (into an emptied field, by Ctrl+V); what each leaves behind is
+// recorded, painted first so that both widgets hit-test what they show.
 template <class Edit>
 QStringList runMouse(Edit *w, const QStringList &script)
 {
@@ -225,11 +226,17 @@ QStringList runMouse(Edit *w, const QStringList &script)
             QTest::mouseClick(w, Qt::LeftButton, {}, at(1));
         } else if (words[0] == u"drag") {
             QTest::mousePress(w, Qt::LeftButton, {}, at(1));
+            QPoint last = at(1);
             for (int i = 2; i < words.size(); ++i) {
                 grabbed(w);
-                move(at(i));
+                if (words[i] == u"hold") {
+                    QTest::qWait(150); // held still: nothing moves
+                    continue;
+                }
+                last = at(i);
+                move(last);
             }
-            QTest::mouseRelease(w, Qt::LeftButton, {}, at(int(words.size()) - 1));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, last);
         } else if (words[0] == u"down") {
             QTest::mousePress(w, Qt::LeftButton, {}, at(1));
             move(at(1) + QPoint(0, words[2].toInt()));
@@ -237,6 +244,10 @@ QStringList runMouse(Edit *w, const QStringList &script)
         } else if (words[0] == u"right") {
             QTest::mousePress(w, Qt::RightButton, {}, at(1));
             QTest::mouseRelease(w, Qt::RightButton, {}, at(1));
+        } else if (words[0] == u"paste") {
+            w->setText(QString());
+            QGuiApplication::clipboard()->setText(words[1]);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         }
         states << step
                 + QStringLiteral(" -> cursor=%1 selection=%2+%3")
@@ -696,7 +707,8 @@ private slots:
         const QStringList words2 = {"dclick 10", "dclick 40", "dclick 70", "dclick 110",
             "triple 50", "click 50", "shift 100"};
         const QStringList drags = {"drag 10 40 80", "drag 80 20 5", "drag 30 90 160 300",
-            "drag 60 -40 -100", "down 40 30", "down 40 -30", "click 60"};
+            "drag 60 -40 -100", "drag 36 300 hold 320 hold", "drag 36 -50 hold -60 hold",
+            "down 40 30", "down 40 -30", "click 60"};
         auto rows = [&](const char *name, const QString &text) {
             QTest::newRow(qPrintable(QLatin1String(name) + QStringLiteral(", clicks")))
                 << text << clicks;
@@ -710,6 +722,12 @@ private slots:
         rows("right to left", QString::fromUtf8("שלום עולם, מה שלומך היום"));
         rows("mixed", QString::fromUtf8("R1 = שלום 47kΩ مرحبا world"));
         rows("windowed", words);
+        // Clicks right after a paste, with no key pressed since: a soft hyphen at the end.
+        QStringList afterPaste;
+        const QString hyphened = QStringLiteral("abcdefghijklmnopqrstu") + QChar(0x00AD);
+        for (int x = 0; x < 120; x += 5)
+            afterPaste << QStringLiteral("paste ") + hyphened << QStringLiteral("click %1").arg(x);
+        QTest::newRow("clicks after a paste") << QString() << afterPaste;
     }
 
     void mouseAsQLineEdit()
@@ -1260,12 +1278,21 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("10.5 ohm"));
         edit->replaceText(0, 4, QStringLiteral("22"));
         QCOMPARE(field.text(), QStringLiteral("22 ohm"));
-        QCOMPARE(edited.size(), 3);
-        field.undo();
-        QCOMPARE(field.text(), QStringLiteral("10.5 ohm"));
-        field.undo();
-        field.undo();
-        QCOMPARE(field.text(), QStringLiteral("10 kohm"));
+        // As a QLineEdit's: the text set anew, the caret at its end, and no undo.
+        QCOMPARE(edited.size(), 0);
+        QCOMPARE(field.cursorPosition(), 6);
+        QVERIFY(!field.isUndoAvailable());
+        QLineEdit line(QStringLiteral("10 kohm"));
+        QAccessibleEditableTextInterface *lineEdit =
+            QAccessible::queryAccessibleInterface(&line)->editableTextInterface();
+        lineEdit->insertText(2, QStringLiteral(".5"));
+        lineEdit->deleteText(5, 6);
+        lineEdit->replaceText(0, 4, QStringLiteral("22"));
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(field.text()).arg(field.cursorPosition())
+                     .arg(field.isUndoAvailable()),
+            QStringLiteral("%1 %2 %3").arg(line.text()).arg(line.cursorPosition())
+                .arg(line.isUndoAvailable()));
+        field.setText(QStringLiteral("10 kohm"));
         edit->deleteText(5, 99); // beyond the end: nothing
         edit->insertText(-1, QStringLiteral("x"));
         QCOMPARE(field.text(), QStringLiteral("10 kohm"));
@@ -1386,50 +1413,6 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    // A drag held beyond an edge goes on selecting as the text scrolls, without the pointer
-    // moving again (QLineEdit moves only as the pointer does); counted in steps, not timed.
-    void dragHeldBeyondAnEdgeScrolls()
-    {
-        QWidget window;
-        window.resize(160, 40);
-        auto *field = new TextField(&window);
-        field->setGeometry(10, 10, 120, 21);
-        QVERIFY(shownActive(window));
-        QString words;
-        while (words.size() < 1 << 16)
-            words += QStringLiteral("resistor %1 ohms, ").arg(words.size());
-        field->setText(words);
-        field->setCursorPosition(30000);
-        grabbed(field);
-        const int y = field->height() / 2;
-        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(60, y));
-        const int pressedAt = field->cursorPosition();
-        const QPoint beyond(field->width() + 30, y);
-        QMouseEvent move(QEvent::MouseMove, beyond, field->mapToGlobal(beyond), Qt::NoButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &move);
-        const int afterMove = field->cursorPosition();
-        QTRY_VERIFY(field->cursorPosition() > afterMove + 40);
-        QCOMPARE(field->selectionStart(), pressedAt);
-        QTest::mouseRelease(field, Qt::LeftButton, {}, beyond);
-        const int released = field->cursorPosition();
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(60);
-            QCOMPARE(field->cursorPosition(), released); // and stops with the button
-        }
-        QCOMPARE(field->selectedText(), field->text().mid(pressedAt, released - pressedAt));
-        QVERIFY(field->laidOutLength() <= 6 * std::max(128, field->width()) + 128);
-
-        const QPoint before(-30, y); // and the other way
-        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(60, y));
-        const int pressedAgain = field->cursorPosition();
-        QMouseEvent back(QEvent::MouseMove, before, field->mapToGlobal(before), Qt::NoButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &back);
-        QTRY_VERIFY(field->cursorPosition() < pressedAgain - 40);
-        QTest::mouseRelease(field, Qt::LeftButton, {}, before);
-    }
-
     // Copied text is the selection as it was when copied, whatever is typed afterwards.
     void copiedTextStaysAsCopied()
     {
@@ -1487,63 +1470,6 @@ private slots:
                 .arg(w->selectedText());
         };
         QCOMPARE(drop(pair.field), drop(pair.line));
-    }
-
-    // Undo steps, where they are the field's own choice: typing merges while the caret stays
-    // at its end, Backspaces merge, Deletes merge, a paste and a deleted selection are steps of
-    // their own (QLineEdit folds a deleted selection into the typing after it), and typing after
-    // an undo starts a new step rather than joining the one before.
-    void undoSteps_data()
-    {
-        QTest::addColumn<QStringList>("script");
-        QTest::addColumn<QStringList>("expected"); // text|caret|selection start+length|undo redo
-        auto row = [](const char *name, QStringList script, QStringList expected) {
-            QTest::newRow(name) << script << expected;
-        };
-        row("typing merges until the caret moves", {"abc", "<Left>", "x", "{undo}", "{undo}"},
-            {"abc|3|-1+0|10", "abc|2|-1+0|10", "abxc|3|-1+0|10", "abc|2|-1+0|11", "|0|-1+0|01"});
-        row("backspaces merge",
-            {"{set abcdef}", "<Backspace>", "<Backspace>", "<Backspace>", "{undo}", "{redo}"},
-            {"abcdef|6|-1+0|00", "abcde|5|-1+0|10", "abcd|4|-1+0|10", "abc|3|-1+0|10",
-                "abcdef|6|-1+0|01", "abc|3|-1+0|10"});
-        row("deletes merge", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "{undo}"},
-            {"abcdef|6|-1+0|00", "abcdef|0|-1+0|00", "bcdef|0|-1+0|10", "cdef|0|-1+0|10",
-                "abcdef|0|-1+0|01"});
-        row("a deleted selection is a step",
-            {"{set abcdef}", "{select 1 3}", "<Delete>", "x", "{undo}", "{undo}"},
-            {"abcdef|6|-1+0|00", "abcdef|4|1+3|00", "aef|1|-1+0|10", "axef|2|-1+0|10",
-                "aef|1|-1+0|11", "abcdef|4|1+3|01"});
-        row("typing over a selection is one step",
-            {"{set abcdef}", "{select 1 3}", "x", "y", "{undo}"},
-            {"abcdef|6|-1+0|00", "abcdef|4|1+3|00", "axef|2|-1+0|10", "axyef|3|-1+0|10",
-                "abcdef|4|1+3|01"});
-        row("a paste is a step", {"ab", "{clip XY}", "<C-v>", "c", "{undo}", "{undo}", "{undo}"},
-            {"ab|2|-1+0|10", "ab|2|-1+0|10", "abXY|4|-1+0|10", "abXYc|5|-1+0|10", "abXY|4|-1+0|11",
-                "ab|2|-1+0|11", "|0|-1+0|01"});
-        row("typing after an undo starts afresh", {"ab", "<C-z>", "c", "d", "{undo}", "{undo}"},
-            {"ab|2|-1+0|10", "|0|-1+0|01", "c|1|-1+0|10", "cd|2|-1+0|10", "|0|-1+0|01",
-                "|0|-1+0|01"});
-        row("setText forgets, clear does not", {"ab", "{set q}", "{clear}", "{undo}"},
-            {"ab|2|-1+0|10", "q|1|-1+0|00", "|0|-1+0|10", "q|1|0+1|01"});
-    }
-
-    void undoSteps()
-    {
-        QFETCH(QStringList, script);
-        QFETCH(QStringList, expected);
-        TextField field;
-        QStringList states;
-        for (const QString &step : script) {
-            runScript(&field, {step});
-            states << QStringLiteral("%1|%2|%3+%4|%5%6")
-                          .arg(field.text())
-                          .arg(field.cursorPosition())
-                          .arg(field.selectionStart())
-                          .arg(field.selectedText().size())
-                          .arg(int(field.isUndoAvailable()))
-                          .arg(int(field.isRedoAvailable()));
-        }
-        QCOMPARE(states, expected);
     }
 
     // Window edges fall between graphemes: every arrow through long runs of ZWJ sequences and
@@ -1635,6 +1561,13 @@ private slots:
                 "<C-Delete>", "{select 1 2}", "<C-Delete>", "{set one two three}", "{select 6 -3}",
                 "<C-Backspace>", "{select 1 2}", "<C-Backspace>", "{set one two three}",
                 "{select 9 -4}", "<C-Delete>", "{select 5 4}", "<C-Backspace>"});
+        // A word deleted with nothing between the caret and the word's edge deletes nothing,
+        // whatever the selection was; a double-clicked word is selected as {select 6 5} selects.
+        row("word deletes with nothing to delete",
+            {"{set 123}", "<Home>", "<C-Backspace>", "<C-Backspace>", "{set 123 456}", "<Home>",
+                "<S-Right>", "<C-Backspace>", "{set hello world foo}", "{select 6 5}",
+                "<C-Backspace>", "{set abc def}", "{select 4 -4}", "<C-Delete>", "<End>",
+                "<C-Delete>"});
         row("select all and type", {"{set abc}", "<C-a>", "x", "y"});
         row("copy, cut and paste",
             {"{set abcdef}", "<Home>", "<S-Right>", "<S-Right>", "<C-c>", "<End>", "<C-v>",
@@ -1648,6 +1581,41 @@ private slots:
         row("undo of typing over a selection",
             {"{set abcd}", "<S-Left>", "<S-Left>", "x", "y", "<C-z>", "<C-y>"});
         row("undo after moving", {"ab", "<Left>", "c", "<C-z>", "<C-z>"});
+        // Undo steps as QLineEdit groups them: typing while the caret stays, Backspaces,
+        // Deletes; a removed selection undoes with the typing or deleting after it, and comes
+        // back selected; a paste is a step; Redo gives back the caret and selection the next
+        // step began with.
+        row("typing merges until the caret moves", {"abc", "<Left>", "x", "<C-z>", "<C-z>"});
+        row("backspaces merge",
+            {"{set abcdef}", "<Backspace>", "<Backspace>", "<Backspace>", "<C-z>", "<C-S-z>"});
+        row("deletes merge", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "<C-z>"});
+        row("a deleted selection and the typing after it",
+            {"{set abcdef}", "{select 1 3}", "<Delete>", "x", "<C-z>", "<C-z>", "<C-S-z>"});
+        row("a deleted selection and the deleting after it",
+            {"{set abcdef}", "{select 1 3}", "<Backspace>", "<Backspace>", "<C-z>", "{select 4 -2}",
+                "<Delete>", "<Delete>", "<C-z>", "<C-S-z>", "<C-S-z>"});
+        row("typing over a selection is one step",
+            {"{set abcdef}", "{select 1 3}", "x", "y", "<C-z>", "<C-S-z>"});
+        for (const char *removal : {"<Delete>", "<Backspace>", "<C-x>", "<C-k>", "<C-u>"}) {
+            QTest::addRow("all removed by %s, then typed", removal)
+                << QStringList{"hello", "<C-a>", QLatin1String(removal), "x", "<C-z>", "<C-z>",
+                       "<C-S-z>", "<C-S-z>"};
+        }
+        row("line removed, then typed", {"hello", "<Home>", "<C-k>", "x", "<C-z>", "<C-S-z>"});
+        row("part removed, then typed",
+            {"hello", "<S-Left>", "<S-Left>", "<Backspace>", "p", "<C-z>", "<C-S-z>", "<C-z>"});
+        row("redo gives back the selection the next step began with",
+            {"abc", "<C-a>", "x", "<C-z>", "<C-z>", "<C-S-z>", "Q"});
+        row("redo gives back the caret the next step began with",
+            {"ab", "<Left>", "c", "<C-z>", "<C-z>", "<C-S-z>", "<C-S-z>", "<C-z>"});
+        row("typing after an undo",
+            {"ab", "<Backspace>", "<C-z>", "c", "<C-z>", "ab", "<C-z>", "c", "d", "<C-z>"});
+        // (A redo to just before a paste at the end, or typing there, leaves QLineEdit's caret
+        // past the end of its text: not compared.)
+        row("a paste is a step",
+            {"ab", "<Home>", "{clip XY}", "<C-v>", "c", "<C-z>", "<C-z>", "<C-z>", "<C-S-z>",
+                "<C-S-z>", "<C-S-z>"});
+        row("setText forgets, clear does not", {"ab", "{set q}", "{clear}", "{undo}", "{redo}"});
         row("insert and clear",
             {"{insert abc}", "{clear}", "{undo}", "{redo}", "{set q}", "{undo}"});
         row("delete and undo", {"{set abcdef}", "<Home>", "<Delete>", "<Delete>", "<C-z>"});

@@ -138,13 +138,15 @@ public:
 
     std::u16string next()
     {
-        switch (below(8)) {
+        switch (below(9)) {
         case 0:
         case 1:
         case 2:
             return soup();
         case 3:
             return withNoise(edgeNumber());
+        case 4:
+            return withNoise(halfway());
         default:
             return withNoise(number());
         }
@@ -171,7 +173,26 @@ private:
             return below(6);
         if (roll < 95)
             return below(25);
-        return below(800);
+        if (roll < 99)
+            return below(800);
+        return below(3000); // beyond the digits a reading keeps
+    }
+
+    // A value halfway between two doubles (2^53 + 1), then a long run of zeros that may end
+    // in a 1: only a digit far beyond the 800th tells which way it rounds.
+    std::u16string halfway()
+    {
+        std::u16string text = u"9007199254740993";
+        if (below(2) == 0)
+            text.push_back(u'.');
+        text += std::u16string(700 + below(600), u'0');
+        if (below(2) == 0)
+            text.push_back(u'1');
+        if (below(3) == 0) {
+            text.push_back(u'e');
+            text += toU16(std::to_string(int(below(40)) - 20));
+        }
+        return text;
     }
 
     std::u16string soup()
