@@ -2,9 +2,11 @@
 # Installs the program into a scratch folder and checks the installed tree as the desktop reads
 # it, then builds the Debian package from the same build, unpacks it and checks its files, its
 # dependencies and what lintian says of it.
-#   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID
+#   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID [MULTIARCH DEBIAN_ARCH]
+# MULTIARCH (aarch64-linux-gnu) and DEBIAN_ARCH (arm64) name the architecture built for, as CMake
+# knows it; without them it is this machine's, as dpkg-architecture answers.
 set -eu
-build=$1 source=$2 scratch=$3 id=$4
+build=$1 source=$2 scratch=$3 id=$4 multiarch=${5:-} debian_arch=${6:-}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -27,7 +29,8 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 
 # The files a user's system gets, below the prefix /usr.
-arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+arch=${multiarch:-$(dpkg-architecture -qDEB_HOST_MULTIARCH)}
+debian_arch=${debian_arch:-$(dpkg-architecture -qDEB_HOST_ARCH)}
 module=usr/lib/$arch/ohmworks/ohmworks-pictures.so
 files="usr/bin/ohmworks
 $module
@@ -99,6 +102,8 @@ echo "== the package's fields"
 for field in Maintainer Section Homepage Description; do
   [ -n "$(dpkg-deb --field "$deb" "$field")" ] || fail "the package has no $field"
 done
+[ "$(dpkg-deb --field "$deb" Architecture)" = "$debian_arch" ] \
+  || fail "the package is for $(dpkg-deb --field "$deb" Architecture), the program is built for $debian_arch"
 version=$(dpkg-deb --field "$deb" Version)
 zcat "$unpacked/usr/share/doc/ohmworks/changelog.gz" >"$scratch/changelog"
 logged=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
@@ -110,13 +115,21 @@ echo "Depends: $depends"
 depends_on() {
   echo ", $depends," | grep -q "[ ,]$1[ (,]"
 }
-# Every library the program and its picture module link comes from a package it depends on.
-ldd "$unpacked/usr/bin/ohmworks" "$unpacked/$module" >"$scratch/ldd"
+# Every library the program and its picture module link comes from a package it depends on. They
+# are listed as ldd lists them, by the program's own dynamic loader, so also when it is another
+# architecture's (a cross build's, run by qemu), which this machine's ldd does not know.
+loader=$(readelf -lW "$unpacked/usr/bin/ohmworks" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+[ -n "$loader" ] || fail "usr/bin/ohmworks names no dynamic loader"
+for object in usr/bin/ohmworks "$module"; do
+  "$loader" --list "$unpacked/$object" || fail "$loader cannot list the libraries of $object"
+done >"$scratch/ldd"
 for object in usr/bin/ohmworks "$module"; do
   needed=$(readelf -d "$unpacked/$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [ -n "$needed" ] || fail "$object links no library"
   for soname in $needed; do
-    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3; exit }' "$scratch/ldd")
+    # The dynamic loader itself, needed by name on 64-bit ARM, is listed by its path alone.
+    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3; exit }
+      $2 != "=>" && substr($1, length($1) - length(lib)) == "/" lib { print $1; exit }' "$scratch/ldd")
     [ -n "$path" ] || fail "$soname not found on this system"
     # With the merged /usr a library is known to dpkg under /lib or under /usr/lib.
     owner=""
