@@ -1,23 +1,25 @@
 #!/bin/sh
-# Ohmworks set-up: installs the Debian packages it needs (when missing), builds, then starts the
-# program or runs every test headless.
-#   ./build.sh run     build and start the program
-#   ./build.sh test    build and run all tests
+# Ohmworks set-up: installs the Debian packages it needs (when missing), builds what the command
+# needs, then starts the program, runs every test headless, or makes the Debian package.
+#   ./build.sh run           build the program alone and start it
+#   ./build.sh test          build everything and run all tests
+#   ./build.sh package       build what is installed and make build/ohmworks_VERSION_ARCH.deb
 #   ./build.sh screenshots   build and grab every screen, offscreen, into docs/screenshots/
 set -eu
 cd "$(dirname "$0")"
 
 command=${1:-run}
 case "$command" in
-  run | test | screenshots) ;;
+  run | test | package | screenshots) ;;
   *)
-    echo "usage: $0 [run|test|screenshots]" >&2
+    echo "usage: $0 [run|test|package|screenshots]" >&2
     exit 2 ;;
 esac
 
 # To build and run: the compiler, CMake and Ninja, Qt with its SVG module, the X11 client
 # library, the keyboard library Qt's CMake package looks for, GoogleTest and Google Benchmark
-# (the build makes the tests and benchmarks too), and the font the screens' face is mapped to.
+# (the build is configured with the tests and benchmarks, which only test builds), and the font
+# the screens' face is mapped to.
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxkbcommon-dev
 libgtest-dev libbenchmark-dev fontconfig fonts-liberation2"
 # To test, besides: packaging (dpkg-dev, file, lintian), desktop entry and AppStream checks, a
@@ -25,8 +27,13 @@ libgtest-dev libbenchmark-dev fontconfig fonts-liberation2"
 # itself (Orca, which the program is heard through, keys sent with the X11 bindings), binutils
 # for the hardening check, a window manager, GNOME's compositor with XWayland for the desktop
 # walk, and Qt's GTK theme plugin, which GNOME desktops have and the program does without.
+# To package: dpkg-shlibdeps (dpkg-dev), which finds the package's library dependencies, and the
+# file utility cpack tells programs by.
+case "$command" in
+  test | package) PACKAGES="$PACKAGES dpkg-dev file" ;;
+esac
 if [ "$command" = test ]; then
-  PACKAGES="$PACKAGES dpkg-dev file lintian desktop-file-utils appstream
+  PACKAGES="$PACKAGES lintian desktop-file-utils appstream
 xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi orca binutils
 openbox mutter xwayland x11-utils python3-xlib qt6-gtk-platformtheme"
 fi
@@ -59,14 +66,21 @@ if [ -n "$missing" ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
 
 case "$command" in
   run)
+    # The program and what it is made of (its libraries), nothing else.
+    cmake --build build --target ohmworks
     exec build/ohmworks ;;
   test)
+    cmake --build build
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
+  package)
+    # What is installed: the program and the compressed documents.
+    cmake --build build --target ohmworks ohm_compressed_docs
+    sh desktop/make_package.sh build build ;;
   screenshots)
+    cmake --build build --target ohm_screenshots
     QT_QPA_PLATFORM=offscreen build/tests/ohm_screenshots docs/screenshots ;;
 esac

@@ -2,16 +2,20 @@
 // which cannot see the colour, says which band the swatch shows.
 #pragma once
 
+#include "color_tables.h"
 #include "controls.h"
 
 #include <QString>
 
-/** Fills the swatch with the band's colour and names it after the band ("Brown", "Gold"). */
+#include <string_view>
+
+/** Fills the swatch with the band's colour and names it after the colour ("Brown", "Silver"). */
 template <class Band>
 void paintBand(shell::Shape *swatch, const Band &band)
 {
     swatch->setBackColor(band.color);
-    swatch->setAccessibleName(QString::fromLatin1(band.name.data(), qsizetype(band.name.size())));
+    const std::string_view name = colorNameOf(band);
+    swatch->setAccessibleName(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 
 /** Fills the swatch with the window background again: it shows no band. */

@@ -16,12 +16,16 @@ struct BandColor
     shell::ColorRef color;
 };
 
-/** A tolerance band: its name, its tolerance in percent, its paint. */
+/**
+ * A tolerance band: its name as the list spells it, its tolerance in percent, its paint, and the
+ * colour's own name, which a screen reader says for the painted band.
+ */
 struct ToleranceBand
 {
     std::string_view name;
     int tolerance = 0;
     shell::ColorRef color;
+    std::string_view colorName;
 };
 
 // clang-format off
@@ -39,12 +43,19 @@ inline constexpr std::array<BandColor, 10> BandColorTable{{
     {.name = "White",  .digit = 9, .color = {0x00FFFFFF}},
 }};
 
-/** The tolerance bands, Gold first. The list item and the name compared are both "Sliver". */
+/**
+ * The tolerance bands, Gold first. The list item and the name compared are both "Sliver"; the
+ * painted band is spoken as the colour it is, "Silver".
+ */
 inline constexpr std::array<ToleranceBand, 2> ToleranceBandTable{{
-    {.name = "Gold",   .tolerance = 5,  .color = {0x0080C0FF}},
-    {.name = "Sliver", .tolerance = 10, .color = {0x00E0E0E0}},
+    {.name = "Gold",   .tolerance = 5,  .color = {0x0080C0FF}, .colorName = "Gold"},
+    {.name = "Sliver", .tolerance = 10, .color = {0x00E0E0E0}, .colorName = "Silver"},
 }};
 // clang-format on
+
+/** The colour's name of a painted band, as a screen reader says it. */
+constexpr std::string_view colorNameOf(const BandColor &band) { return band.name; }
+constexpr std::string_view colorNameOf(const ToleranceBand &band) { return band.colorName; }
 
 /** The names of a table in its order, as the items of a colour list. */
 template <class Row, std::size_t N>

@@ -15,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/xvfb.sh"
 program=$1
 python=${OHM_PYTHON:-/usr/bin/python3}
+# -B: the walk imports tests/support/walk.py, and no byte code of it is written into the checkout.
 limit=${OHM_ATSPI_LIMIT:-90} # seconds for the whole walk
 
 if [ -z "${OHM_ATSPI_INSIDE:-}" ]; then
@@ -47,4 +48,4 @@ launcher=""
 trap '[ -z "$launcher" ] || { kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true; }' EXIT
 start_accessibility_bus "$work" || exit 1
 asan_on_x11
-"$python" "$here/atspi_walk.py" "$program"
+"$python" -B "$here/atspi_walk.py" "$program"

@@ -163,8 +163,8 @@ def text(characters):
 
 
 # What a fault, a leave or start-up must never bring: any result, formula or band spoken.
-ANY_ANNOUNCEMENT = [r"\bAnswer\b(?! text)", r"Formula", r"notification", r"in Seconds",
-                    r"Frequency Hz", r"Yellow|Violet|Orange|Sliver|Gold"]
+ANY_ANNOUNCEMENT = [r"\bAnswer\b(?! text)", r"Formula", r"notification", r"in [Ss]econds\.? \d",
+                    r"Frequency Hz", r"Yellow|Violet|Orange|Sliver|Silver|Gold"]
 
 WALK = [
     Row("start-up: the main menu, nothing else",
@@ -183,6 +183,17 @@ WALK = [
          (text("2") + keys("Tab"), r"^Resistance\b"), (text("5") + keys("Tab"), r"^Power\b"),
          (keys("alt+c"), r"Answer 1\.00E\+01")],
         once=[r"Formula V= I \* R", r"Answer 1\.00E\+01"]),
+    # The same Calculate again: the same answer, heard again, once; the formula is not.
+    Row("Ohm's law, the same Calculate twice",
+        [(keys("alt+c"), r"Answer 1\.00E\+01")],
+        once=[r"Answer 1\.00E\+01"], never=[r"Formula"], closed=True),
+    # Tab round to the formula and the Answer: each read whole, the value not cut short; then
+    # back to the Power box.
+    Row("Ohm's law, the Answer entered by Tab, read whole",
+        [(keys("Tab"), r"^Formula\b"), (keys("Tab"), r"^Answer\b"),
+         (keys("shift+Tab"), r"^Formula\b"), (keys("shift+Tab"), r"^Power\b")],
+        once=[r"(^|^Answer text\. )1\.00E\+01 selected"],
+        never=[r"1\.00E\+0(?!1)", r"V= I \* (?!R)", r"Answer 1\.00E\+01"], closed=True),
     Row("Ohm's law, resistance",
         [(keys("shift+Tab"), r"^Resistance\b"), (keys("shift+Tab"), r"^Current\b"),
          (keys("shift+Tab"), r"^Power\b"), (keys("shift+Tab"), r"^Resistance\b"),
@@ -232,7 +243,31 @@ WALK = [
         [(keys("alt+c"),
           r"T1 in Seconds 1\.39E-03, T2 in Seconds 6\.93E-04, Frequency Hz\. 7\.20E\+02")],
         once=[r"T1 in Seconds 1\.39E-03, T2 in Seconds 6\.93E-04, Frequency Hz\. 7\.20E\+02"]),
+    # Past Calculate into the first result: read whole.
+    Row("astable timer, a result entered by Tab, read whole",
+        [(keys("Tab"), r"^Calculate"), (keys("Tab"), r"^T1 in Seconds")],
+        once=[r"(^|^T1 in Seconds text\. )1\.39E-03 selected"], never=[r"1\.39E-0(?!3)"],
+        closed=True),
     Row("astable timer, leaving",
+        [(keys("alt+m"), r"^Ohmworks Programs frame")],
+        never=ANY_ANNOUNCEMENT),
+    # The monostable timer: the timer menu comes back on the astable button; its button is the
+    # one before. Tab past Calculate into the result box, then Alt+C: the result written into
+    # the box the user is in is heard, once each time.
+    Row("monostable timer, its values",
+        [(keys("alt+5"), r"^555 Timer Menu\s+frame"),
+         (keys("shift+Tab"), r"^555 MonoStable Program"),
+         (keys("space"), r"^555 Monostable Timer Program frame"), (keys(), r"^Enter R1 Value"),
+         (text("3000") + keys("Tab"), r"^Enter C1 Value"),
+         (text("0.5") + keys("Tab"), r"^Calculate"), (keys("Tab"), r"^T1 value in seconds")],
+        never=ANY_ANNOUNCEMENT, closed=True),
+    Row("monostable timer, a result into the focused box",
+        [(keys("alt+c"), r"T1 value in seconds\.? 1\.50E-03")],
+        once=[r"1\.50E-03"], never=[r"Formula", r"\bAnswer\b"]),
+    Row("monostable timer, the same Calculate again",
+        [(keys("alt+c"), r"T1 value in seconds\.? 1\.50E-03")],
+        once=[r"1\.50E-03"], never=[r"Formula", r"\bAnswer\b"]),
+    Row("monostable timer, leaving",
         [(keys("alt+m"), r"^Ohmworks Programs frame")],
         never=ANY_ANNOUNCEMENT),
     # Value to bands: Alt+R, Tab to the second button and Space; 47000; Shift+Tab goes round to
@@ -243,8 +278,9 @@ WALK = [
          (keys("space"), r"^Resistor Value Program frame"),
          (keys(), r"^Enter the value of the resistor\."),
          (text("47000") + keys("shift+Tab"), r"^10%"), (keys("space"), r"^selected"),
-         (keys("alt+c"), r"Yellow, Violet, Orange, Sliver")],
-        once=[r"^Click on tolerance\. panel", r"Yellow, Violet, Orange, Sliver"],
+         (keys("alt+c"), r"Yellow, Violet, Orange, Silver")],
+        once=[r"^Click on tolerance\. panel", r"Yellow, Violet, Orange, Silver"],
+        never=[r"Sliver"],
         not_before=[(r"^10%", r"^Click on tolerance\.")]),
     Row("value to bands, leaving",
         [(keys("alt+m"), r"^Ohmworks Programs frame")],

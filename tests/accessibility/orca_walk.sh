@@ -5,7 +5,8 @@
 #   orca_walk.sh PROGRAM
 # Orca's settings and data live in the walk's own folder; no speech server is needed, Orca logs
 # each utterance all the same. Debian's interpreter is used, where python3-xlib is installed; set
-# OHM_PYTHON to use another.
+# OHM_PYTHON to use another; set OHM_ORCA_KEEP to a folder to have the walk's logs (Orca's debug
+# log, the buses' and the display's) copied there, passed or not.
 set -eu
 
 if [ "$#" -ne 1 ]; then
@@ -17,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/xvfb.sh"
 program=$1
 python=${OHM_PYTHON:-/usr/bin/python3}
+# -B: the walk imports tests/support/walk.py, and no byte code of it is written into the checkout.
 limit=${OHM_ORCA_LIMIT:-240} # seconds for the whole walk
 
 if [ -z "${OHM_ORCA_INSIDE:-}" ]; then
@@ -24,6 +26,9 @@ if [ -z "${OHM_ORCA_INSIDE:-}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-orca.XXXXXX")
   cleanup() {
     stop_xvfb
+    if [ -n "${OHM_ORCA_KEEP:-}" ]; then
+      mkdir -p "$OHM_ORCA_KEEP" && cp "$work"/*.log "$OHM_ORCA_KEEP"/ 2>/dev/null || true
+    fi
     rm -rf "$work"
   }
   trap cleanup EXIT
@@ -93,4 +98,4 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
   export ASAN_OPTIONS
 fi
-"$python" "$here/orca_walk.py" "$program" "$work/orca.log" "$orca"
+"$python" -B "$here/orca_walk.py" "$program" "$work/orca.log" "$orca"

@@ -483,20 +483,21 @@ private slots:
             }
             return names;
         };
-        QCOMPARE(bandNames(value, "shpBand"), (QStringList{"Yellow", "Violet", "Red", "Sliver"}));
+        QCOMPARE(bandNames(value, "shpBand"), (QStringList{"Yellow", "Violet", "Red", "Silver"}));
         QTest::mouseClick(value.control<QAbstractButton>("cmdMainMenu"), Qt::LeftButton);
         QCOMPARE(bandNames(value, "shpBand"), (QStringList{"", "", "", ""}));
         registry.get("frmMainMenu").hide();
 
         Screen &colour = shownScreen("frmResistorColor");
-        const char *picks[] = {"Brown", "Black", "Orange", "Gold"};
+        // The list's item is "Sliver"; the band it paints is heard as its colour, "Silver".
+        const char *picks[] = {"Brown", "Black", "Orange", "Sliver"};
         for (int band = 1; band <= 4; ++band) {
             const std::string list = "cboColor" + std::to_string(band);
             QTest::keyClicks(colour.control<shell::ListField>(list), QString::fromLatin1(picks[band - 1]));
         }
         QTest::mouseClick(colour.control<QAbstractButton>("cmdCalculate"), Qt::LeftButton);
         QCOMPARE(
-            bandNames(colour, "imgResistor"), (QStringList{"Brown", "Black", "Orange", "Gold"}));
+            bandNames(colour, "imgResistor"), (QStringList{"Brown", "Black", "Orange", "Silver"}));
         QTest::mouseClick(colour.control<QAbstractButton>("cmdMainMenu"), Qt::LeftButton);
         registry.get("frmMainMenu").hide();
     }

@@ -1,6 +1,6 @@
 // What a screen reader is told without the focus moving: the results a Calculate writes, the
-// formula an option writes, the bands; nothing after a fault, on leaving, at start-up or for the
-// box that has the focus. The messages are heard as announce() sends them; what the screen reader
+// formula an option writes, the bands, on every press, new or the same as before, the box that
+// has the focus included; nothing after a fault, on leaving or at start-up. The messages are heard as announce() sends them; what the screen reader
 // is shown is read from the screen's accessible objects: before Qt 6.8 the notice that speaks
 // them appears, from 6.8 on there is none (Qt sends an announcement event). Orca itself is heard
 // by orca_walk.
@@ -108,29 +108,47 @@ private slots:
             << QStringList{"click:optPower", "type:txtVoltage=10", "type:txtCurrent=2",
                    "click:cmdCalculate"}
             << QStringList{"Formula P = I * V", "Answer 2.00E+01"} << QStringList{};
-        // The same answer written again is nothing new; a new one is.
+        // Every Calculate is heard, whether its answer is new or the one shown already.
         QTest::newRow("Ohm's law, Calculate twice, then with another value")
             << ohms
             << QStringList{"click:optVoltage", "type:txtCurrent=2", "type:txtResistance=5",
                    "click:cmdCalculate", "click:cmdCalculate", "type:txtCurrent=3",
                    "click:cmdCalculate"}
-            << QStringList{"Formula V= I * R", "Answer 1.00E+01", "Answer 1.50E+01"}
+            << QStringList{"Formula V= I * R", "Answer 1.00E+01", "Answer 1.00E+01",
+                   "Answer 1.50E+01"}
+            << QStringList{};
+        QTest::newRow("Ohm's law, the same answer from other values")
+            << ohms
+            << QStringList{"click:optVoltage", "type:txtCurrent=2", "type:txtResistance=5",
+                   "click:cmdCalculate", "type:txtCurrent=5", "type:txtResistance=2",
+                   "key:cmdCalculate"}
+            << QStringList{"Formula V= I * R", "Answer 1.00E+01", "Answer 1.00E+01"}
+            << QStringList{};
+        // An option's result is its formula: the answer left from the last Calculate is not
+        // told with it.
+        QTest::newRow("Ohm's law, another option after an answer")
+            << ohms
+            << QStringList{"click:optVoltage", "type:txtCurrent=2", "type:txtResistance=5",
+                   "click:cmdCalculate", "click:optCurrent"}
+            << QStringList{"Formula V= I * R", "Answer 1.00E+01", "Formula I = V / R"}
             << QStringList{};
         // A fault is told by its message box alone.
         QTest::newRow("Ohm's law, division by zero")
             << ohms << QStringList{"click:optCurrent", "type:txtVoltage=5", "click:cmdCalculate"}
             << QStringList{"Formula I = V / R"} << QStringList{"Division by zero"};
-        // What the user is in is not told again: the Answer changes under the focus, by the
-        // access key, and is not heard.
+        // The box the user is in is told as any other: the Answer written under the focus, by
+        // the access key, is heard (a screen reader does not speak it of itself), twice as well.
         QTest::newRow("Ohm's law, the Answer focused")
             << ohms
             << QStringList{"click:optVoltage", "type:txtCurrent=2", "type:txtResistance=5",
-                   "focus:txtAnswer", "key:cmdCalculate"}
-            << QStringList{"Formula V= I * R"} << QStringList{};
-        // Picking the option already picked writes the same formula: nothing new.
+                   "focus:txtAnswer", "key:cmdCalculate", "key:cmdCalculate"}
+            << QStringList{"Formula V= I * R", "Answer 1.00E+01", "Answer 1.00E+01"}
+            << QStringList{};
+        // Picking the option already picked writes its formula again, and moves the focus back
+        // to the first box: heard again, as every press is.
         QTest::newRow("Ohm's law, the same option twice")
             << ohms << QStringList{"click:optCurrent", "click:optCurrent"}
-            << QStringList{"Formula I = V / R"} << QStringList{};
+            << QStringList{"Formula I = V / R", "Formula I = V / R"} << QStringList{};
 
         const QStringList astable{"cmdTimerMenu", "cmdAstableTimer"};
         QTest::newRow("astable timer")
@@ -144,7 +162,9 @@ private slots:
             << astable
             << QStringList{"type:txtC1=1", "type:txtR1=1000", "type:txtR2=1000", "focus:txtT2",
                    "key:cmdCalculate"}
-            << QStringList{"T1 in Seconds 1.39E-03, Frequency Hz. 7.20E+02"} << QStringList{};
+            << QStringList{"T1 in Seconds 1.39E-03, T2 in Seconds 6.93E-04, Frequency Hz. "
+                           "7.20E+02"}
+            << QStringList{};
         // T1 and T2 are written before the frequency divides by zero: still only the fault.
         QTest::newRow("astable timer, fault after two results")
             << astable << QStringList{"type:txtC1=0", "type:txtR1=1000", "click:cmdCalculate"}
@@ -154,12 +174,26 @@ private slots:
             << QStringList{"cmdTimerMenu", "cmdMonoTimer"}
             << QStringList{"type:txtR1=1000", "type:txtC1=10", "click:cmdCalculate"}
             << QStringList{"T1 value in seconds. 1.00E-02"} << QStringList{};
+        QTest::newRow("monostable timer, the result focused, Calculate twice")
+            << QStringList{"cmdTimerMenu", "cmdMonoTimer"}
+            << QStringList{"type:txtR1=3000", "type:txtC1=0.5", "focus:txtCalculate", "key:cmdCalculate",
+                   "key:cmdCalculate"}
+            << QStringList{"T1 value in seconds. 1.50E-03", "T1 value in seconds. 1.50E-03"}
+            << QStringList{};
 
         QTest::newRow("inverting amplifier")
             << QStringList{"cmdOpampMenu", "cmdOpamp"}
             << QStringList{"type:txtResistor1=1000", "type:txtResistor2=10000", "click:cmdGain",
                    "click:cmdR3"}
             << QStringList{"Calculate Gain -1.00E+01", "Calculate R3 9.09E+02"} << QStringList{};
+        // Each button's press tells its own result, not the other's.
+        QTest::newRow("inverting amplifier, each button twice")
+            << QStringList{"cmdOpampMenu", "cmdOpamp"}
+            << QStringList{"type:txtResistor1=1000", "type:txtResistor2=10000", "click:cmdGain",
+                   "click:cmdR3", "click:cmdR3", "click:cmdGain"}
+            << QStringList{"Calculate Gain -1.00E+01", "Calculate R3 9.09E+02",
+                   "Calculate R3 9.09E+02", "Calculate Gain -1.00E+01"}
+            << QStringList{};
         QTest::newRow("non-inverting amplifier")
             << QStringList{"cmdOpampMenu", "cmdOpamp1"}
             << QStringList{"type:txtResistor1=1000", "type:txtResistor2=10000", "click:cmdGain"}
@@ -169,13 +203,14 @@ private slots:
         QTest::newRow("value to bands")
             << value
             << QStringList{"type:txtResistor=47000", "click:optTolerance2", "click:cmdCalculate"}
-            << QStringList{"Yellow, Violet, Orange, Sliver"} << QStringList{};
-        // Only the band that changed.
+            << QStringList{"Yellow, Violet, Orange, Silver"} << QStringList{};
+        // Every band, each time: the ones that stayed as well as the one that changed.
         QTest::newRow("value to bands, the tolerance changed")
             << value
             << QStringList{"type:txtResistor=47000", "click:optTolerance2", "click:cmdCalculate",
                    "click:optTolerance1", "click:cmdCalculate"}
-            << QStringList{"Yellow, Violet, Orange, Sliver", "Gold"} << QStringList{};
+            << QStringList{"Yellow, Violet, Orange, Silver", "Yellow, Violet, Orange, Gold"}
+            << QStringList{};
         // The first band is painted before the missing second digit stops the handler.
         QTest::newRow("value to bands, one digit")
             << value << QStringList{"type:txtResistor=4", "click:cmdCalculate"} << QStringList{}

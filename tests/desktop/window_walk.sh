@@ -18,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 manager=$1
 program=$2
 python=${OHM_PYTHON:-/usr/bin/python3}
+# -B: the walk imports tests/support/walk.py, and no byte code of it is written into the checkout.
 limit=${OHM_DESKTOP_LIMIT:-90} # seconds for the whole walk
 
 # Polls COMMAND until it succeeds, while the process PID runs; WHAT names it in the failure.
@@ -95,4 +96,4 @@ case "$manager" in
 esac
 
 asan_on_x11
-"$python" "$here/window_walk.py" "$program"
+"$python" -B "$here/window_walk.py" "$program"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs the program into a scratch folder and checks the installed tree as the desktop reads
-# it, then builds the Debian package from the same build, unpacks it and checks its files, its
-# dependencies and what lintian says of it.
-#   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID [MULTIARCH DEBIAN_ARCH]
-# MULTIARCH (aarch64-linux-gnu) and DEBIAN_ARCH (arm64) name the architecture built for, as CMake
-# knows it; without them it is this machine's, as dpkg-architecture answers.
+# it, then makes the Debian package from the same build as ./build.sh package makes it, unpacks
+# it and checks its files, its dependencies and what lintian says of it; and that no package is
+# made where dpkg-shlibdeps is missing.
+#   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID [DEBIAN_ARCH]
+# DEBIAN_ARCH (amd64, arm64) is the architecture built for, as CMake knows it, a cross build's
+# too, where the build machine's dpkg would name its own; without it, this machine's.
 set -eu
-build=$1 source=$2 scratch=$3 id=$4 multiarch=${5:-} debian_arch=${6:-}
+build=$1 source=$2 scratch=$3 id=$4 debian_arch=${5:-$(dpkg --print-architecture)}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -21,7 +22,6 @@ need dpkg-shlibdeps dpkg-dev
 need lintian lintian
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
-need dpkg-architecture dpkg-dev
 need readelf binutils
 need file file
 
@@ -29,11 +29,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 
 # The files a user's system gets, below the prefix /usr.
-arch=${multiarch:-$(dpkg-architecture -qDEB_HOST_MULTIARCH)}
-debian_arch=${debian_arch:-$(dpkg-architecture -qDEB_HOST_ARCH)}
-module=usr/lib/$arch/ohmworks/ohmworks-pictures.so
 files="usr/bin/ohmworks
-$module
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -50,8 +46,6 @@ for f in $files; do
 done
 [ -x "$root/usr/bin/ohmworks" ] && file -b "$root/usr/bin/ohmworks" | grep -q '^ELF .*executable' \
   || fail "usr/bin/ohmworks is not an executable program"
-file -b "$root/$module" | grep -q '^ELF .*shared object' \
-  || fail "$module is not a shared object"
 
 echo "== the desktop entry and the metadata, as installed"
 desktop=$root/usr/share/applications/$id.desktop
@@ -79,14 +73,29 @@ $listed
 differ from those in docs/screenshots:
 $shipped"
 
-echo "== cpack -G DEB in $scratch/package"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
-  || { cat "$scratch/cpack.log"; fail "cpack failed"; }
+echo "== the Debian package, made in $scratch/package as ./build.sh package makes it"
+sh "$source/desktop/make_package.sh" "$build" "$scratch/package" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log"; fail "making the package failed"; }
+deb=$(tail -n 1 "$scratch/cpack.log")
 set -- "$scratch"/package/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
-deb=$1
+[ $# -eq 1 ] && [ "$1" = "$deb" ] || fail "not one package made: $*"
 echo "$deb"
 dpkg-deb --info "$deb"
+
+echo "== no package without dpkg-shlibdeps"
+# Without dpkg-dev cpack on its own would make a package that depends on the font alone; here
+# it is pointed at a dpkg-shlibdeps that is not there, as on a system without dpkg-dev.
+refused=$scratch/refused
+if sh "$source/desktop/make_package.sh" "$build" "$refused" \
+     -D SHLIBDEPS_EXECUTABLE="$scratch/not-installed/dpkg-shlibdeps" >"$scratch/refused.log" 2>&1; then
+  cat "$scratch/refused.log"
+  fail "a package was made without dpkg-shlibdeps"
+fi
+grep -q 'dpkg-shlibdeps, which finds the package.s library' "$scratch/refused.log" \
+  && grep -q 'apt-get install dpkg-dev' "$scratch/refused.log" \
+  || { cat "$scratch/refused.log"; fail "the refusal does not say what is missing and how to install it"; }
+set -- "$refused"/*.deb
+[ ! -e "$1" ] || fail "a package was left without dpkg-shlibdeps: $*"
 
 echo "== the package's files"
 dpkg-deb --contents "$deb" >"$scratch/contents"
@@ -94,7 +103,7 @@ unpacked=$scratch/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 for f in $files; do
   grep -q " \./$f\$" "$scratch/contents" || fail "not in the package: $f"
-  cmp -s "$root/$f" "$unpacked/$f" || [ "$f" = usr/bin/ohmworks ] || [ "$f" = "$module" ] \
+  cmp -s "$root/$f" "$unpacked/$f" || [ "$f" = usr/bin/ohmworks ] \
     || fail "the package's $f differs from the installed one"
 done
 
@@ -115,15 +124,15 @@ echo "Depends: $depends"
 depends_on() {
   echo ", $depends," | grep -q "[ ,]$1[ (,]"
 }
-# Every library the program and its picture module link comes from a package it depends on. They
+# Every library the program links, Qt's among them, comes from a package it depends on. They
 # are listed as ldd lists them, by the program's own dynamic loader, so also when it is another
 # architecture's (a cross build's, run by qemu), which this machine's ldd does not know.
+qt=0
 loader=$(readelf -lW "$unpacked/usr/bin/ohmworks" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
 [ -n "$loader" ] || fail "usr/bin/ohmworks names no dynamic loader"
-for object in usr/bin/ohmworks "$module"; do
-  "$loader" --list "$unpacked/$object" || fail "$loader cannot list the libraries of $object"
-done >"$scratch/ldd"
-for object in usr/bin/ohmworks "$module"; do
+"$loader" --list "$unpacked/usr/bin/ohmworks" >"$scratch/ldd" \
+  || fail "$loader cannot list the libraries of usr/bin/ohmworks"
+for object in usr/bin/ohmworks; do
   needed=$(readelf -d "$unpacked/$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [ -n "$needed" ] || fail "$object links no library"
   for soname in $needed; do
@@ -138,16 +147,42 @@ for object in usr/bin/ohmworks "$module"; do
     done
     [ -n "$owner" ] || fail "no package holds $path"
     depends_on "$owner" || fail "$soname, linked by $object, comes from $owner, which is not in Depends"
+    case "$soname" in libQt6*) qt=$((qt + 1)) ;; esac
   done
 done
-# The installed program finds the module where it was installed: it names the module's path
-# relative to its own folder.
-relative=$(strings -e l "$unpacked/usr/bin/ohmworks" | grep -x '/\.\./lib/.*/ohmworks-pictures\.so' || true)
-[ -n "$relative" ] || fail "the program names no picture module"
-[ "$(realpath -m "/usr/bin$relative")" = "/$module" ] \
-  || fail "the program looks for its picture module in /usr/bin$relative, not in /$module"
+[ "$qt" -gt 0 ] || fail "the program links no Qt library"
 # The screens' face is mapped to Liberation Sans.
 depends_on fonts-liberation2 || fail "fonts-liberation2 is not in Depends"
+
+echo "== the program's own code, all in the program"
+# The program is the package's one piece of code: no library or module of its own beside it.
+# It draws its diagrams with Qt's SVG library, which it links, and looks up no library itself.
+objects=$(cd "$unpacked" && find . -type f -exec sh -c 'file -b "$1" | grep -q "^ELF"' - {} \; -print)
+[ "$objects" = ./usr/bin/ohmworks ] || fail "the package's code is not the program alone:
+$objects"
+readelf -d "$unpacked/usr/bin/ohmworks" | grep -q '(NEEDED).*\[libQt6Svg\.so' \
+  || fail "the program does not link Qt's SVG library"
+imports=$(readelf --dyn-syms -W "$unpacked/usr/bin/ohmworks" | awk '$7 == "UND" { print $8 }')
+for symbol in dlopen dlmopen _ZN8QLibrary _ZN14QPluginLoader; do
+  ! printf '%s\n' "$imports" | grep -q "^$symbol" || fail "the program loads code itself: $symbol"
+done
+
+echo "== no path of the build machine"
+# The package names neither the build folder nor a file of the sources, in 8-bit text or in the
+# UTF-16 of Qt's string literals. The installed files are the package's (compared above), the
+# program apart from its debug information, which the package leaves out. A sanitizer build
+# names its sources in its diagnostics, as it is meant to; it is never one to ship.
+if readelf -d "$unpacked/usr/bin/ohmworks" | grep -q '(NEEDED).*\[libasan'; then
+  echo "not checked: a sanitizer build"
+else
+  for path in "$(realpath "$build")" "$(realpath "$source")/"; do
+    for file in $(find "$unpacked" -type f); do
+      if { strings -a -e S "$file"; strings -a -e l "$file"; } | grep -qF -e "$path"; then
+        fail "${file#"$unpacked"/} in the package names $path, a folder of the build machine"
+      fi
+    done
+  done
+fi
 
 echo "== lintian"
 # Exit status 2 means it found errors, 1 that lintian itself failed.

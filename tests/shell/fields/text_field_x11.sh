@@ -14,7 +14,7 @@ if [ "$#" -lt 1 ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 
-. "$here/../support/xvfb.sh"
+. "$here/../../support/xvfb.sh"
 program=$1
 shift
 [ "$#" -gt 0 ] || set -- accessibilityEvents primarySelection

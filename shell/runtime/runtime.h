@@ -1,5 +1,6 @@
 // The services handlers rely on: numbers from text, the "Scientific" format, text functions,
-// the arithmetic-fault test and the error path.
+// the arithmetic-fault test and the error path. Widget-free: a screen is only passed through, to
+// the reporter the shell gives the runtime (shell/framework/fault_box.h).
 #pragma once
 
 #include <QString>
@@ -73,13 +74,21 @@ bool ended();
 
 /** Tells the user of a fault; tests replace it with a recorder. */
 using FaultReporter = std::function<void(QWidget *screen, const Fault &fault)>;
-/** Replaces the reporter; an empty one restores the message box. Returns the previous one. */
+/** Replaces the reporter; an empty one restores the default. Returns the previous one. */
 FaultReporter setFaultReporter(FaultReporter reporter);
 void reportFault(QWidget *screen, const Fault &fault);
 
-/** What end() does; tests replace it. The default hides every window and leaves the event loop. */
+/** What end() does; tests replace it. An empty one restores the default. */
 using EndAction = std::function<void()>;
 EndAction setEndAction(EndAction action);
+
+/**
+ * The reporter and the end action in effect where none was set: the shell's, the fault's
+ * message box and the end that hides every window and leaves the event loop, given as its
+ * first screen is built (shell/framework/fault_box.h). Without them a fault is written to the
+ * standard error and end() leaves the event loop.
+ */
+void setDefaults(FaultReporter reporter, EndAction action);
 /** Lets handlers run again after end(); for tests that go on after a Quit. */
 void resetEnded();
 

@@ -1,16 +1,11 @@
 // Renders vector pictures once per device-pixel ratio and keeps them in Qt's pixmap cache. The
 // start-up screen's picture, for a ratio of 1, and the window icon at its common sizes come
-// rendered ahead by the build; the others are drawn by the picture module, loaded when the first
-// of them is asked for.
+// rendered ahead by the build; the others are drawn when first asked for.
 #include "pictures.h"
 
-#include "picture_module.h"
+#include "picture_render.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QIconEngine>
-#include <QLibrary>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QResource>
@@ -22,9 +17,9 @@ namespace shell {
 
 namespace {
 
-// A picture the build rendered ahead (shell/prerender.cpp), by its name under ":/prerendered/":
-// width, height and image format as three 32-bit numbers, then the pixels. The image reads them
-// where they lie in the program; a null image when there is none.
+// A picture the build rendered ahead (prerender.cpp), by its name under ":/prerendered/": width,
+// height and image format as three 32-bit numbers, then the pixels. The image reads them where
+// they lie in the program; a null image when there is none.
 QImage prerendered(const QString &name)
 {
     const QResource resource(QStringLiteral(":/prerendered/") + name);
@@ -44,29 +39,10 @@ QImage prerendered(const QString &name)
     return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
 }
 
-// The picture module's renderer, loaded the first time it is needed and kept; null, after one
-// warning, when the module cannot be loaded, and the pictures it would draw stay empty.
-PictureRenderer pictureRenderer()
-{
-    static const PictureRenderer renderer = []() -> PictureRenderer {
-        QLibrary module(pictureModulePath(QCoreApplication::applicationDirPath(),
-            QFileInfo(QStringLiteral(OHM_BUILD_DIR)).canonicalFilePath()));
-        if (const auto found = reinterpret_cast<PictureRenderer>(
-                module.resolve(kPictureRendererSymbol)))
-            return found;
-        qWarning("ohmworks: the pictures cannot be drawn: %s", qUtf8Printable(module.errorString()));
-        return nullptr;
-    }();
-    return renderer;
-}
-
-// The picture drawn by the module into `pixels`, or at its natural size for `devicePixelRatio`.
+// The picture drawn into `pixels`, or at its natural size for `devicePixelRatio`.
 QImage drawnPicture(const QString &path, QSize pixels, qreal devicePixelRatio)
 {
-    QImage drawn;
-    if (const PictureRenderer render = pictureRenderer())
-        render(path, pixels, devicePixelRatio, drawn);
-    return drawn;
+    return pixels.isValid() ? renderPicture(path, pixels) : renderPicture(path, devicePixelRatio);
 }
 
 // The resource's name without its ":/", the way the build names what it rendered ahead.
@@ -124,15 +100,6 @@ QString pathOf(std::string_view resource)
 }
 
 } // namespace
-
-QString pictureModulePath(const QString &programDir, const QString &buildDir)
-{
-    const bool inBuildTree = !buildDir.isEmpty()
-        && (programDir == buildDir || programDir.startsWith(buildDir + QLatin1Char('/')));
-    if (inBuildTree)
-        return buildDir + QStringLiteral("/" OHM_PICTURE_MODULE_IN_BUILD);
-    return QDir::cleanPath(programDir + QStringLiteral("/" OHM_PICTURE_MODULE_FROM_PROGRAM));
-}
 
 QPixmap picture(std::string_view resource, qreal devicePixelRatio)
 {

@@ -1202,9 +1202,6 @@ private slots:
             QCOMPARE(t->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i);
         }
         QCOMPARE(t->characterRect(-1), QRect());
-        QString attributes = t->attributes(3, &s, &e);
-        QVERIFY(attributes.isEmpty());
-        QCOMPARE(s, 3);
 
         // Scrolled to a stretch at the end, the field shows its end, and its start again after.
         t->setCursorPosition(0);
@@ -1216,6 +1213,37 @@ private slots:
         QCOMPARE(t->offsetAtPoint(field->mapToGlobal(QPoint(field->width() - 6, 10))), 19);
         t->scrollToSubstring(0, 3);
         QCOMPARE(grabbed(field), before);
+    }
+
+    // The text's attributes: one run of none over the whole text, wherever it is asked, as other
+    // toolkits' entries tell it; QLineEdit tells an empty run at the offset, and Orca 43 speaks
+    // only the stretch of the run it is given. No run outside the text.
+    void accessibleAttributeRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::newRow("at the start") << QStringLiteral("1.00E+01") << 0 << 0 << 8;
+        QTest::newRow("inside") << QStringLiteral("1.00E+01") << 3 << 0 << 8;
+        QTest::newRow("at the end") << QStringLiteral("1.00E+01") << 8 << 0 << 8;
+        QTest::newRow("one character") << QStringLiteral("7") << 0 << 0 << 1;
+        QTest::newRow("empty") << QString() << 0 << 0 << 0;
+        QTest::newRow("before the start") << QStringLiteral("1e300") << -1 << -1 << -1;
+        QTest::newRow("past the end") << QStringLiteral("1e300") << 6 << -1 << -1;
+    }
+
+    void accessibleAttributeRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        TextField field(text);
+        int s = -2, e = -2;
+        QCOMPARE(textOf(&field)->attributes(offset, &s, &e), QString());
+        QCOMPARE(s, start);
+        QCOMPARE(e, end);
     }
 
     // Edits through the interface are a user's: undoable, told as edits, refused when read-only.

@@ -1,13 +1,8 @@
 // Numbers from text, the "Scientific" format, text functions, faults and the end of the program.
 #include "runtime.h"
 
-#include "window_frame.h"
-
-#include <QApplication>
-#include <QGridLayout>
-#include <QMessageBox>
-#include <QSpacerItem>
-#include <QWidget>
+#include <QCoreApplication>
+#include <QtGlobal>
 
 #include <cfenv>
 #include <charconv>
@@ -38,64 +33,8 @@ constexpr long long kExponentCap = 0x10000000;
 bool g_ended = false;
 FaultReporter g_reporter;
 EndAction g_endAction;
-
-// A fault's message box: a title and a close box, never Minimise or Maximize; at least as wide
-// as its title needs, and centred, frame and all, over the screen it belongs to.
-class FaultBox : public QMessageBox
-{
-public:
-    FaultBox(const QString &message, QWidget *screen)
-        : QMessageBox(QMessageBox::Critical, QStringLiteral("Ohmworks"), message, QMessageBox::Ok,
-              screen,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    {
-        // Room for the title in a frame's larger bold lettering. Frames centre the title, so the
-        // room its buttons take on one side (up to four, Qt's own Wayland frame draws three
-        // whatever the box asks for) is kept free on both.
-        QFont title = font();
-        title.setBold(true);
-        title.setPointSizeF(title.pointSizeF() * 1.25);
-        const QFontMetrics metrics(title);
-        const int buttons = 4 * metrics.height() + 8;
-        const int wide = metrics.horizontalAdvance(windowTitle()) + 2 * buttons;
-        if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
-            grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                grid->rowCount(), 0, 1, grid->columnCount());
-        }
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event); // takes the box's final size
-        if (QWidget *screen = parentWidget())
-            shell::placeCentred(this, shell::wholeWindow(screen->window()));
-    }
-
-    void changeEvent(QEvent *event) override
-    {
-        // Neither maximised nor minimised: a minimised box would leave its screen locked.
-        if (event->type() == QEvent::WindowStateChange)
-            shell::keepOutOf(this, Qt::WindowMaximized | Qt::WindowMinimized);
-        QMessageBox::changeEvent(event);
-    }
-};
-
-void showFaultBox(QWidget *screen, const Fault &fault)
-{
-    FaultBox box(fault.message(), screen);
-    box.exec();
-    // The keyboard goes back to the screen, also where no window manager hands it back.
-    if (screen)
-        screen->activateWindow();
-}
-
-void leaveEventLoop()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
-}
+FaultReporter g_defaultReporter;
+EndAction g_defaultEndAction;
 
 // Index, in UTF-16 units, of the character `count` characters into the text (or its end).
 qsizetype unitsFor(QStringView text, qsizetype count)
@@ -358,8 +297,10 @@ void end()
     g_ended = true;
     if (g_endAction)
         g_endAction();
+    else if (g_defaultEndAction)
+        g_defaultEndAction();
     else
-        leaveEventLoop();
+        QCoreApplication::exit(0);
 }
 
 bool ended()
@@ -382,12 +323,20 @@ EndAction setEndAction(EndAction action)
     return std::exchange(g_endAction, std::move(action));
 }
 
+void setDefaults(FaultReporter reporter, EndAction action)
+{
+    g_defaultReporter = std::move(reporter);
+    g_defaultEndAction = std::move(action);
+}
+
 void reportFault(QWidget *screen, const Fault &fault)
 {
     if (g_reporter)
         g_reporter(screen, fault);
+    else if (g_defaultReporter)
+        g_defaultReporter(screen, fault);
     else
-        showFaultBox(screen, fault);
+        qWarning("ohmworks: %s", fault.what());
 }
 
 } // namespace rt

@@ -3,6 +3,7 @@
 
 #include "announcement.h"
 #include "controls.h"
+#include "fault_box.h"
 #include "navigation.h"
 #include "pictures.h"
 #include "screen_builder.h"
@@ -29,6 +30,8 @@ constexpr Qt::WindowFlags kScreenFrame = Qt::Window | Qt::CustomizeWindowHint | 
 Screen::Screen(const ScreenLayout &layout, ScreenRegistry &registry)
     : QWidget(nullptr, kScreenFrame), m_layout(layout), m_registry(registry)
 {
+    // A fault in one of its handlers is told in the message box, once nothing else was set.
+    setRuntimeDefaults();
     setObjectName(QString::fromUtf8(layout.name.data(), qsizetype(layout.name.size())));
     setWindowTitle(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
     // The layout is fixed: the window is the client area, at its size, not resizable.
@@ -47,11 +50,11 @@ void Screen::connectClick(QAbstractButton *button, std::function<void()> slot)
     connect(button, &QAbstractButton::clicked, this, std::move(slot));
 }
 
-void Screen::runClickHandler(const std::function<void()> &handler)
+void Screen::runClickHandler(const QObject *button, const std::function<void()> &handler)
 {
     const QStringList before = m_announcer->shown();
     if (rt::runHandler(this, handler) && isVisible())
-        m_announcer->tellChangesSince(before);
+        m_announcer->tellResults(button, before);
 }
 
 void Screen::followRoutes(std::span<const Route> routes)

@@ -1,5 +1,5 @@
 // Drawing a vector picture into an image, the one way the program does it: at run time, and in
-// the build for the pictures it renders ahead (shell/prerender.cpp).
+// the build for the pictures it renders ahead (shell/pictures/prerender.cpp).
 #pragma once
 
 #include <QImage>

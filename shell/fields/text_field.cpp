@@ -1965,9 +1965,18 @@ public:
         field()->scrollToCaret();
         field()->setCursorPosition(startIndex);
     }
+    // Plain text: one run of no attributes over the whole text, as other toolkits' entries
+    // report it (QLineEdit reports an empty run at the offset, from which Orca 43 takes the
+    // stretch it speaks, cutting the value short).
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = offset; // plain text: no attributes
+        const int n = characterCount();
+        if (offset < 0 || offset > n) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        *startOffset = 0;
+        *endOffset = n;
         return QString();
     }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,7 @@ namespace shell {
 /**
  * The announced controls of one screen, in table order. A screen takes what they show before a
  * Click handler runs and, when the handler has run to its end with the screen still shown, has
- * what changed spoken.
+ * the press's results spoken.
  */
 class Announcer
 {
@@ -34,19 +35,25 @@ public:
     QStringList shown() const;
 
     /**
-     * What a screen reader is told of the controls that show something other than `before`:
-     * each one's name and value ("Answer 1.00E+01"), a band by its colour's name, in table
-     * order, as one message. A control that shows nothing, cannot be seen or has the focus
-     * (what the user is typing in) is left out; "" when nothing is left.
+     * What a screen reader is told of a press of `button` that has run to its end, `before`
+     * being what the controls showed before it. The press's results are the controls it changed
+     * and those that any earlier press of the same button changed: a Calculate that writes the
+     * answer that was there already is heard as one that changes it. Each one by its name and
+     * value ("Answer 1.00E+01"), a band by its colour's name, in table order, as one message;
+     * the box that has the focus as any other (a screen reader does not speak a text written
+     * into it). A control that shows nothing or cannot be seen is left out; "" when nothing is
+     * left. Remembers what this press changed.
      */
-    QString changesSince(const QStringList &before) const;
+    QString resultsOf(const QObject *button, const QStringList &before);
 
-    /** Speaks changesSince(before), if there is anything to tell. */
-    void tellChangesSince(const QStringList &before) const;
+    /** Speaks resultsOf(button, before), if there is anything to tell. */
+    void tellResults(const QObject *button, const QStringList &before);
 
 private:
     QWidget *m_screen;
     std::vector<QWidget *> m_controls;
+    /** For each button pressed so far, which of m_controls its presses have changed. */
+    std::map<const QObject *, std::vector<bool>> m_written;
 };
 
 /**

@@ -78,15 +78,17 @@ protected:
     void followRoutes(std::span<const Route> routes);
 
     /**
-     * Runs `handler` on this screen each time the named button or option is clicked. What the
-     * handler changes of the announced controls is spoken to a screen reader once it has run to
-     * its end, with the screen still shown (not after a fault, nor once it has led away).
+     * Runs `handler` on this screen each time the named button or option is clicked. Each time it
+     * has run to its end with the screen still shown (not after a fault, nor once it has led
+     * away), its results are spoken to a screen reader: the announced controls that this press
+     * or an earlier press of the same button changed, new or not.
      */
     template <class S>
     void onClick(std::string_view controlName, void (S::*handler)())
     {
-        connectClick(control<QAbstractButton>(controlName), [this, handler] {
-            runClickHandler([this, handler] { (static_cast<S *>(this)->*handler)(); });
+        QAbstractButton *button = control<QAbstractButton>(controlName);
+        connectClick(button, [this, button, handler] {
+            runClickHandler(button, [this, handler] { (static_cast<S *>(this)->*handler)(); });
         });
     }
 
@@ -98,7 +100,7 @@ protected:
 
 private:
     void connectClick(QAbstractButton *button, std::function<void()> slot);
-    void runClickHandler(const std::function<void()> &handler);
+    void runClickHandler(const QObject *button, const std::function<void()> &handler);
     void centreOn(const QWidget *from);
 
     const ScreenLayout &m_layout;

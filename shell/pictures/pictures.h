@@ -24,11 +24,4 @@ QIcon vectorIcon(std::string_view resource);
 /** Lets go of the rendered picture; the next picture() call renders it again. */
 void releasePicture(std::string_view resource, qreal devicePixelRatio);
 
-/**
- * Where the picture module lies for a program in `programDir`: in the build's own folder when
- * the program runs from inside the build tree `buildDir`, and otherwise in the library folder
- * the program was installed with. A program outside the build tree never loads the build's.
- */
-QString pictureModulePath(const QString &programDir, const QString &buildDir);
-
 } // namespace shell

@@ -112,15 +112,17 @@ QStringList Announcer::shown() const
     return values;
 }
 
-QString Announcer::changesSince(const QStringList &before) const
+QString Announcer::resultsOf(const QObject *button, const QStringList &before)
 {
     const QStringList now = shown();
-    const QWidget *focus = m_screen->focusWidget();
+    std::vector<bool> &written = m_written[button];
+    written.resize(m_controls.size());
     QStringList told;
     for (qsizetype i = 0; i < now.size(); ++i) {
         const QWidget *control = m_controls[std::size_t(i)];
-        if (now[i] == before.value(i) || now[i].isEmpty() || control == focus
-            || !control->isVisibleTo(m_screen))
+        if (now[i] != before.value(i))
+            written[std::size_t(i)] = true;
+        if (!written[std::size_t(i)] || now[i].isEmpty() || !control->isVisibleTo(m_screen))
             continue;
         // A box by its name and value, as a screen reader names it when it has the focus; a band
         // by its colour's name, which is its name.
@@ -132,9 +134,9 @@ QString Announcer::changesSince(const QStringList &before) const
     return told.join(QStringLiteral(", "));
 }
 
-void Announcer::tellChangesSince(const QStringList &before) const
+void Announcer::tellResults(const QObject *button, const QStringList &before)
 {
-    const QString message = changesSince(before);
+    const QString message = resultsOf(button, before);
     if (!message.isEmpty())
         announce(m_screen, message);
 }

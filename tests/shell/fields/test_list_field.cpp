@@ -741,6 +741,16 @@ private slots:
         const QStringList actual = run(pair.field);
         QCOMPARE(actual, expected);
         QCOMPARE(QAccessible::queryAccessibleInterface(pair.field)->role(), QAccessible::ComboBox);
+        // Where it parts from the combo: the edit part tells one run of attributes over its whole
+        // text, as the boxes do, so that Orca 43 speaks the whole text (the combo's line edit
+        // tells an empty run at the offset).
+        pair.field->setEditText(QStringLiteral("Violet"));
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(pair.field)->child(1);
+        QVERIFY(edit && edit->textInterface());
+        int start = -2, end = -2;
+        QCOMPARE(edit->textInterface()->attributes(2, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 6);
     }
 
     // What a bridge is told as the list is driven: the list's value and the text's edits.
