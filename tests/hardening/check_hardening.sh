@@ -1,7 +1,7 @@
 #!/bin/sh
 # Reads an executable's or a loadable module's ELF headers and fails unless it carries the
 # hardening of Debian's build flags: position-independent, full RELRO, a stack that cannot run
-# code, the stack protector, and the control-flow protection marks.
+# code, the stack protector, and the control-flow protection marks of its architecture.
 #   check_hardening.sh READELF EXECUTABLE|MODULE.so ARCHIVE...   (the archives of its own code)
 set -u
 readelf=$1
@@ -42,18 +42,27 @@ check "stack not executable (PT_GNU_STACK without E)" \
 check "stack protector (__stack_chk_fail imported)" \
   sh -c 'printf "%s\n" "$1" | grep -Eq " UND __stack_chk_fail(@|$)"' - "$symbols"
 
-# -fcf-protection marks each object it compiles. The linker keeps the mark on the program only
-# when every object linked has it, and the C library's start-up files of Debian 12 carry none, so
-# the marks are read from the objects of our own libraries: every one of them must have both.
+# The control-flow protection marks each object it compiles with a GNU property note: on x86-64
+# (-fcf-protection) indirect-branch tracking and the shadow stack, on 64-bit ARM
+# (-mbranch-protection=standard) branch target identification and return-address signing. The
+# linker keeps the mark on the program only when every object linked has it, and the C library's
+# start-up files of Debian 12 carry none, so the marks are read from the objects of our own
+# libraries: every one of them must have both.
 if printf "%s\n" "$header" | grep -Eq "^ *Machine: +Advanced Micro Devices X86-64"; then
+  marks="IBT, SHSTK" pattern="x86 feature: .*IBT.*SHSTK|x86 feature: .*SHSTK.*IBT"
+elif printf "%s\n" "$header" | grep -Eq "^ *Machine: +AArch64"; then
+  marks="BTI, PAC" pattern="AArch64 feature: .*BTI.*PAC|AArch64 feature: .*PAC.*BTI"
+else
+  marks=""
+  echo "skipped control-flow protection marks: they exist on x86-64 and 64-bit ARM only"
+fi
+if [ -n "$marks" ]; then
   for archive in "$@"; do
     members=$("$readelf" -nW "$archive" | grep -c "^File: ")
-    marked=$("$readelf" -nW "$archive" | grep -Ec "x86 feature: .*IBT.*SHSTK|x86 feature: .*SHSTK.*IBT")
-    check "control-flow marks (IBT, SHSTK) on all $members objects of $(basename "$archive")" \
+    marked=$("$readelf" -nW "$archive" | grep -Ec "$pattern")
+    check "control-flow marks ($marks) on all $members objects of $(basename "$archive")" \
       test "$members" -gt 0 -a "$marked" -eq "$members"
   done
-else
-  echo "skipped control-flow protection marks: they exist on x86-64 only"
 fi
 
 exit $failed

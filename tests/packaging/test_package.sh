@@ -3,9 +3,11 @@
 # it, then makes the Debian package from the same build as ./build.sh package makes it, unpacks
 # it and checks its files, its dependencies and what lintian says of it; and that no package is
 # made where dpkg-shlibdeps is missing.
-#   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID
+#   test_package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR APP_ID [DEBIAN_ARCH]
+# DEBIAN_ARCH (amd64, arm64) is the architecture built for, as CMake knows it, a cross build's
+# too, where the build machine's dpkg would name its own; without it, this machine's.
 set -eu
-build=$1 source=$2 scratch=$3 id=$4
+build=$1 source=$2 scratch=$3 id=$4 debian_arch=${5:-$(dpkg --print-architecture)}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -109,6 +111,8 @@ echo "== the package's fields"
 for field in Maintainer Section Homepage Description; do
   [ -n "$(dpkg-deb --field "$deb" "$field")" ] || fail "the package has no $field"
 done
+[ "$(dpkg-deb --field "$deb" Architecture)" = "$debian_arch" ] \
+  || fail "the package is for $(dpkg-deb --field "$deb" Architecture), the program is built for $debian_arch"
 version=$(dpkg-deb --field "$deb" Version)
 zcat "$unpacked/usr/share/doc/ohmworks/changelog.gz" >"$scratch/changelog"
 logged=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
@@ -120,14 +124,21 @@ echo "Depends: $depends"
 depends_on() {
   echo ", $depends," | grep -q "[ ,]$1[ (,]"
 }
-# Every library the program links, Qt's among them, comes from a package it depends on.
+# Every library the program links, Qt's among them, comes from a package it depends on. They
+# are listed as ldd lists them, by the program's own dynamic loader, so also when it is another
+# architecture's (a cross build's, run by qemu), which this machine's ldd does not know.
 qt=0
-ldd "$unpacked/usr/bin/ohmworks" >"$scratch/ldd"
+loader=$(readelf -lW "$unpacked/usr/bin/ohmworks" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+[ -n "$loader" ] || fail "usr/bin/ohmworks names no dynamic loader"
+"$loader" --list "$unpacked/usr/bin/ohmworks" >"$scratch/ldd" \
+  || fail "$loader cannot list the libraries of usr/bin/ohmworks"
 for object in usr/bin/ohmworks; do
   needed=$(readelf -d "$unpacked/$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [ -n "$needed" ] || fail "$object links no library"
   for soname in $needed; do
-    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3; exit }' "$scratch/ldd")
+    # The dynamic loader itself, needed by name on 64-bit ARM, is listed by its path alone.
+    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3; exit }
+      $2 != "=>" && substr($1, length($1) - length(lib)) == "/" lib { print $1; exit }' "$scratch/ldd")
     [ -n "$path" ] || fail "$soname not found on this system"
     # With the merged /usr a library is known to dpkg under /lib or under /usr/lib.
     owner=""
