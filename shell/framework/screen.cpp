@@ -121,15 +121,13 @@ void Screen::paintEvent(QPaintEvent *)
     }
 }
 
-void Screen::setVisible(bool visible)
+void Screen::hideEvent(QHideEvent *event)
 {
-    // Where the user left it, read while the window is still mapped: a window manager that lets
-    // go of a hidden window may put it where its frame was (openbox, mutter, i3), or, as soon as
-    // it has seen the window unmapped, anywhere on its way back to the root window (KWin), and
-    // Qt would show it there next time.
-    if (!visible && isVisible())
-        m_placeLeft = shownGeometry(this);
-    QWidget::setVisible(visible);
+    // Where the user left it. A window manager that lets go of a hidden window may put it where
+    // its frame was (openbox, mutter, i3), not where the window was, and Qt would show it there
+    // next time.
+    m_placeLeft = shownGeometry(this);
+    QWidget::hideEvent(event);
 }
 
 void Screen::changeEvent(QEvent *event)
