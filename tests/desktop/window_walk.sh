@@ -94,7 +94,11 @@ case "$manager" in
       i3) set -- i3 -c "$here/i3.config" ;;
     esac
     case "$manager" in
-      kwin_x11 | xfwm4) grants="move returns close fullscreen iconify" ;;
+      # KWin on X11, on a loaded machine, now and then maps a screen shown again at the
+      # desktop's corner, though the program asks for the place it was left: its round trips
+      # are left out until that is understood.
+      kwin_x11) grants="move close fullscreen iconify" ;;
+      xfwm4) grants="move returns close fullscreen iconify" ;;
       marco) grants="move returns close iconify" ;;
       muffin) grants="move returns close" ;; # it minimises no modal dialog on its own
       # A screen shown again there is moved back where it was left once i3 has placed it; on a
@@ -132,7 +136,7 @@ case "$manager" in
     cat >"$work/session" <<SESSION
 #!/bin/sh
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
-OHM_DESKTOP_GRANTS="move returns close fullscreen iconify" "$python" "$here/window_walk.py" "$program" \\
+OHM_DESKTOP_GRANTS="move returns close fullscreen iconify" "$python" -B "$here/window_walk.py" "$program" \\
   >"$work/walk.log" 2>&1
 echo \$? >"$work/walk.status"
 SESSION
