@@ -27,7 +27,8 @@ libgtest-dev libbenchmark-dev fontconfig fonts-liberation2"
 # itself (Orca, which the program is heard through, keys sent with the X11 bindings), binutils
 # for the hardening check, the window managers the desktop walk runs under (openbox; GNOME's
 # compositor with XWayland; KDE Plasma's on X11 and on Wayland with its Breeze frames, XFCE's,
-# MATE's and Cinnamon's, with the settings schemas the last two read; i3), and Qt's GTK theme
+# MATE's and Cinnamon's, with the settings schemas the last two read; i3; sway with XWayland,
+# run as an unprivileged user in namespaces of its own (util-linux)), and Qt's GTK theme
 # plugin, which GNOME desktops have and the program does without.
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the package's library dependencies, and the
 # file utility cpack tells programs by.
@@ -38,7 +39,7 @@ if [ "$command" = test ]; then
   PACKAGES="$PACKAGES lintian desktop-file-utils appstream
 xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi orca binutils
 openbox mutter xwayland x11-utils python3-xlib qt6-gtk-platformtheme
-kwin-x11 kwin-wayland breeze xfwm4 marco mate-settings-daemon-common muffin cinnamon-settings-daemon i3-wm"
+kwin-x11 kwin-wayland breeze xfwm4 marco mate-settings-daemon-common muffin cinnamon-settings-daemon i3-wm sway"
 fi
 
 missing=""

@@ -186,10 +186,10 @@ public:
         : m_window(window), m_target(xcb_window_t(window->winId())),
           m_asked(window->geometry().topLeft()), m_learntThen(std::move(learntThen))
     {
+        // Its base takes it off the application again, where there still is one: a watch
+        // that has not ended when the program does (closed at once) goes after the application.
         qApp->installNativeEventFilter(this);
     }
-
-    ~FrameWatch() override { qApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
     {
@@ -262,81 +262,6 @@ QPoint askedFor(QPoint at)
 {
     return positionIsFrames && learnt ? at - QPoint(learnt->left(), learnt->top()) : at;
 }
-
-/**
- * Watches a window shown again under a manager that puts a frame where the window asked to be
- * (i3), which may place it so again: once the manager has mapped it, while the manager says it
- * put it elsewhere than where it was left, it is moved back there by its own corner, which such
- * a manager reads alike for a shown window. Once it is there (or a moment after mapping at most)
- * the watch ends, and a move by the user is the user's.
- */
-class ReturnWatch : public QAbstractNativeEventFilter
-{
-public:
-    ReturnWatch(QWidget *window, QPoint where)
-        : m_target(xcb_window_t(window->winId())),
-          m_wanted(qRound(where.x() * window->devicePixelRatioF()),
-              qRound(where.y() * window->devicePixelRatioF()))
-    {
-        qApp->installNativeEventFilter(this);
-    }
-
-    ~ReturnWatch() override { qApp->removeNativeEventFilter(this); }
-
-    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
-    {
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        const int type = event->response_type & 0x7f;
-        if (type == XCB_MAP_NOTIFY
-            && reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_target
-            && !m_mapped) {
-            m_mapped = true;
-            QTimer::singleShot(kMoment, qApp, [serial = m_serial] {
-                if (watch && watch->m_serial == serial)
-                    watch.reset();
-            });
-            return false;
-        }
-        // The manager's own configure event (sent, not the server's): its word on where it put
-        // the window, each time it has.
-        if (event->response_type != (XCB_CONFIGURE_NOTIFY | 0x80)
-            || reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target
-            || !m_mapped)
-            return false;
-        const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-        if (QPoint(configured->x, configured->y) == m_wanted) {
-            end(); // back where it was: what comes next is the user's
-        } else if (m_moves < 3) {
-            ++m_moves;
-            xcb_connection_t *x = xConnection();
-            const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
-            xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-            xcb_flush(x);
-        }
-        return false;
-    }
-
-    /** Ends the watch, not from inside an event's delivery, unless a later one took its place. */
-    void end()
-    {
-        QTimer::singleShot(0, qApp, [serial = m_serial] {
-            if (watch && watch->m_serial == serial)
-                watch.reset();
-        });
-    }
-
-    /** The one window watched, if any: a later one takes the place of an earlier. */
-    static inline std::unique_ptr<ReturnWatch> watch;
-
-private:
-    static constexpr int kMoment = 1000; // milliseconds after mapping
-    xcb_window_t m_target;
-    QPoint m_wanted;
-    bool m_mapped = false;
-    int m_moves = 0;
-    const unsigned m_serial = ++s_watched;
-    static inline unsigned s_watched = 0;
-};
 
 } // namespace
 
@@ -428,7 +353,11 @@ void placeCentred(QWidget *window, const QRect &area)
 
 void placeAgain(QWidget *window, const QRect &where)
 {
-    window->setGeometry(where);
+    // A manager that puts its frame where the window asks to be (i3) is asked for the frame's
+    // corner, as on the first show, in the size hints too (which it reads first): it maps the
+    // window where it was, not lower and to the right by its frame.
+    const QPoint asked = askedFor(where.topLeft());
+    window->setGeometry(QRect(asked, where.size()));
     xcb_connection_t *x = xConnection();
     if (!x || !window->windowHandle())
         return;
@@ -436,12 +365,10 @@ void placeAgain(QWidget *window, const QRect &where)
     // when it let it go (to its frame's place: openbox, mutter, i3).
     const qreal ratio = window->devicePixelRatioF();
     const std::uint32_t values[] = {
-        std::uint32_t(qRound(where.x() * ratio)), std::uint32_t(qRound(where.y() * ratio))};
+        std::uint32_t(qRound(asked.x() * ratio)), std::uint32_t(qRound(asked.y() * ratio))};
     xcb_configure_window(x, xcb_window_t(window->winId()),
         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(x);
-    if (positionIsFrames)
-        ReturnWatch::watch = std::make_unique<ReturnWatch>(window, where.topLeft());
 }
 
 QRect shownGeometry(const QWidget *window)
@@ -462,6 +389,29 @@ void keepOutOf(QWidget *window, Qt::WindowStates never)
 {
     if (window->windowState() & never)
         window->setWindowState(window->windowState() & ~never);
+}
+
+void keepFixedSize(QWidget *window)
+{
+    // Once the event that told of the size (or of the state) has been seen to its end.
+    QTimer::singleShot(0, window, [window] {
+        const QSize fixed = window->minimumSize();
+        if (fixed != window->maximumSize() || window->size() == fixed
+            || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        xcb_connection_t *x = xConnection();
+        if (!x || !window->windowHandle()) {
+            window->resize(fixed);
+            return;
+        }
+        // The size alone: where the window is, the manager may be putting back just now.
+        const qreal ratio = window->devicePixelRatioF();
+        const std::uint32_t values[] = {std::uint32_t(qRound(fixed.width() * ratio)),
+            std::uint32_t(qRound(fixed.height() * ratio))};
+        xcb_configure_window(x, xcb_window_t(window->winId()),
+            XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        xcb_flush(x);
+    });
 }
 
 } // namespace shell

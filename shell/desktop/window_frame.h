@@ -46,9 +46,9 @@ void placeCentred(QWidget *window, const QRect &area);
 
 /**
  * Puts a window that is not shown back where it was when it was hidden, its own geometry
- * `where` (shownGeometry()). A manager that puts a frame where the window asked to be (i3) may
- * do so again and move it each time by its frame: there, once the manager has placed the window
- * again, it is moved back to `where`, once.
+ * `where` (shownGeometry()). A manager that puts its frame where the window asks to be (i3)
+ * is asked for the frame's corner, as on the first show: asked for the window's own, it would
+ * map it lower and to the right by its frame each time, and the window would creep.
  */
 void placeAgain(QWidget *window, const QRect &where);
 
@@ -65,5 +65,12 @@ QRect shownGeometry(const QWidget *window);
  * changeEvent, on a state change.
  */
 void keepOutOf(QWidget *window, Qt::WindowStates never);
+
+/**
+ * Asks again, a moment later, for the fixed size of a window that the window system has given
+ * another: a manager may let a window go from full screen and leave it at the screen's size
+ * (sway, when the window leaves at once). For a window's resizeEvent and changeEvent.
+ */
+void keepFixedSize(QWidget *window);
 
 } // namespace shell

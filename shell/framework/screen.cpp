@@ -130,11 +130,21 @@ void Screen::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+void Screen::resizeEvent(QResizeEvent *event)
+{
+    // The layout is fixed: at its size, whatever size the window system gave the window.
+    keepFixedSize(this);
+    QWidget::resizeEvent(event);
+}
+
 void Screen::changeEvent(QEvent *event)
 {
-    // The layout is fixed: never maximised nor full screen (it may be minimised).
-    if (event->type() == QEvent::WindowStateChange)
+    // The layout is fixed: never maximised nor full screen (it may be minimised), and at its
+    // size again once out of those states.
+    if (event->type() == QEvent::WindowStateChange) {
         keepOutOf(this, Qt::WindowMaximized | Qt::WindowFullScreen);
+        keepFixedSize(this);
+    }
     QWidget::changeEvent(event);
 }
 

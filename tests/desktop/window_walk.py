@@ -12,7 +12,8 @@ status 0. Keys go in through the XTEST extension, as a keyboard's do.
 
 What the manager grants of the requests from outside, OHM_DESKTOP_GRANTS says (words among
 "fullscreen", "iconify", "close", "move"), and "returns" where a screen is checked to come back
-exactly where it was left after round trips.
+exactly where it was left after round trips. OHM_DESKTOP_FRAMELESS=1 says the manager puts no
+frame round a window on the X display (sway draws its title bars itself): none is waited for.
 
 Every wait polls against a deadline, for a window mapped or an event come, never for a fixed time.
 """
@@ -32,6 +33,7 @@ from walk import Failure  # noqa: E402
 
 DEADLINE = float(os.environ.get("OHM_DESKTOP_DEADLINE", "30"))  # seconds for each wait
 GRANTS = set(os.environ.get("OHM_DESKTOP_GRANTS", "move returns").split())
+FRAMELESS = os.environ.get("OHM_DESKTOP_FRAMELESS") == "1"
 
 
 def poll(what, attempt):
@@ -224,7 +226,7 @@ class Walk:
         def placed():
             rect = self.desk.whole_rect(window)
             seen[:] = [rect, *centred(rect, area)]
-            framed = not self.desk.managed or any(self.desk.frame(window))
+            framed = not self.desk.managed or FRAMELESS or any(self.desk.frame(window))
             return framed and max(seen[1:]) <= self.tolerance
 
         try:
@@ -248,6 +250,8 @@ class Walk:
         """Maximize and full screen asked from outside: neither sticks; the screen stays where
         and as it was, with the keyboard."""
         before = self.desk.whole_rect(window)
+        g = window.get_geometry()
+        usual = {(g.x, g.y, g.width, g.height), self.desk.client_rect(window)}
         self.desk.watch(window)
         for request, names in (("Maximize", ["_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"]),
                                ("full screen", ["_NET_WM_STATE_FULLSCREEN", 0])):
@@ -258,8 +262,6 @@ class Walk:
             if request == "full screen" and "fullscreen" in GRANTS:
                 # The manager makes it full screen first (its window configured otherwise than
                 # where it is, in its frame or on the root): wait for that, then for the way back.
-                g = window.get_geometry()
-                usual = {(g.x, g.y, g.width, g.height), self.desk.client_rect(window)}
                 seen = []
                 poll(f"{title!r} made full screen", lambda: seen.extend(self.desk.events(window)) or
                      any(e[0] == "configure" and e[1] not in usual for e in seen))
@@ -287,17 +289,29 @@ class Walk:
                f"with the keyboard, states {self.desk.states(box)}")
 
     def round_trips(self, title, key, window, times):
-        """Out to the main menu and back, `times` times: the screen comes back where it was."""
+        """Out to the main menu and back, `times` times: the screen comes back where it was.
+        A manager may hand a window the keyboard before it has put its frame in place (KWin
+        on a loaded machine): each time the place is read until it holds or the time is up."""
         left = self.desk.whole_rect(window)
+        moved = []  # where it was seen first, each time that was elsewhere
         for _ in range(times):
             self.desk.key("m", "Alt_L")
             self.screen("Ohmworks Programs")
             self.desk.key(key, "Alt_L")
             window = self.screen(title)
-            back = self.desk.whole_rect(window)
+            seen = []
+            try:
+                poll(f"{title!r} back where it was", lambda: seen.append(self.desk.whole_rect(window))
+                     or seen[-1] == left)
+            except Failure:
+                pass
+            back = seen[-1] if seen else None
+            if seen and seen[0] != back:
+                moved.append(seen[0])
             if back != left:
                 break
-        expect(f"{title!r} where it was left, {times} round trips", back == left, f"{back}, left at {left}")
+        expect(f"{title!r} where it was left, {times} round trips", back == left,
+               f"{back}, left at {left}" + (f"; seen on the way at {moved}" if moved else ""))
         return window
 
     def run(self):

@@ -11,12 +11,13 @@
 #            stock one binds Alt, which the program's keys use)
 #   kwin_wayland   KDE Plasma's Wayland compositor on a virtual output, with XWayland; the walk
 #            runs as its session, which it hands both displays
+#   sway     the tiling Wayland compositor, headless, with XWayland, the walk as its session
 #   window_walk.sh MANAGER PROGRAM
 # Debian's interpreter is used, where python3-xlib is installed; set OHM_PYTHON to use another.
 set -eu
 
 if [ "$#" -ne 2 ]; then
-  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3|kwin_wayland PROGRAM" >&2
+  echo "usage: $0 none|openbox|mutter|kwin_x11|xfwm4|marco|muffin|i3|kwin_wayland|sway PROGRAM" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,7 +47,7 @@ wait_for() { # WHAT PID COMMAND...
 if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   # Outside: a folder, the X server where the desktop needs one, then this script again inside
   # a fresh D-Bus session.
-  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland) ;; *)
+  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland | sway) ;; *)
     echo "$0: unknown desktop $manager" >&2
     exit 2 ;;
   esac
@@ -60,7 +61,7 @@ if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
   # The test's platform (offscreen) is for the program's own tests, not for KWin and the
   # services the session bus starts for it, which are Qt programs too.
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  case "$manager" in mutter | kwin_wayland) ;; *) start_xvfb "$work" || exit 1 ;; esac
+  case "$manager" in mutter | kwin_wayland | sway) ;; *) start_xvfb "$work" || exit 1 ;; esac
   mkdir -m 700 "$work/runtime"
   status=0
   XDG_RUNTIME_DIR="$work/runtime" OHM_DESKTOP_INSIDE=1 OHM_DESKTOP_WORK="$work" \
@@ -94,16 +95,11 @@ case "$manager" in
       i3) set -- i3 -c "$here/i3.config" ;;
     esac
     case "$manager" in
-      # KWin on X11, on a loaded machine, now and then maps a screen shown again at the
-      # desktop's corner, though the program asks for the place it was left: its round trips
-      # are left out until that is understood.
-      kwin_x11) grants="move close fullscreen iconify" ;;
+      kwin_x11) grants="move returns close fullscreen iconify" ;;
       xfwm4) grants="move returns close fullscreen iconify" ;;
       marco) grants="move returns close iconify" ;;
       muffin) grants="move returns close" ;; # it minimises no modal dialog on its own
-      # A screen shown again there is moved back where it was left once i3 has placed it; on a
-      # loaded machine i3 sometimes places it again after that: the round trips are left out.
-      i3) grants="close fullscreen" ;;
+      i3) grants="move returns close fullscreen" ;;
     esac
     # Told it is an X11 session: muffin 6 (Debian 13) will not guess.
     XDG_SESSION_TYPE=x11 XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
@@ -147,6 +143,43 @@ SESSION
       --exit-with-session "$work/session" >"$work/wm.log" 2>&1 || true
     cat "$work/walk.log"
     exit "$(cat "$work/walk.status" 2>/dev/null || echo 1)" ;;
+  sway)
+    # Its own folder, runtime folder and D-Bus session, for the user it runs as.
+    mkdir -m 700 "$work/sway" "$work/sway/runtime"
+    cat >"$work/sway/config" <<CONFIG
+xwayland force
+output HEADLESS-1 resolution 1280x1024
+exec $work/sway/session
+CONFIG
+    # Its session, the walk, has the displays it hands on. Its X window manager grants full
+    # screen; it has no request to move, minimise or close a window from outside, and it centres
+    # every floating window itself, each time it is shown.
+    cat >"$work/sway/session" <<SESSION
+#!/bin/sh
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
+OHM_DESKTOP_GRANTS=fullscreen OHM_DESKTOP_FRAMELESS=1 "$python" -B "$here/window_walk.py" "$program" \
+  >"$work/sway/walk.log" 2>&1
+echo \$? >"$work/sway/walk.status"
+swaymsg exit
+SESSION
+    chmod +x "$work/sway/session"
+    set --
+    if [ "$(id -u)" -eq 0 ]; then
+      # It will not run as root: as the unprivileged user nobody, then, and in a mount and
+      # network namespace of its own, where the X display its XWayland takes (the lowest free
+      # one, by its socket file and abstract socket) is its own.
+      chown -R nobody:nogroup "$work/sway"
+      chmod 711 "$work"
+      set -- unshare --mount --net sh -c 'mkdir -p -m 1777 /tmp/.X11-unix &&
+        mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix &&
+        exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh
+    fi
+    asan_on_x11
+    "$@" env HOME="$work/sway" XDG_RUNTIME_DIR="$work/sway/runtime" XDG_CONFIG_HOME="$work/sway" \
+      WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+      dbus-run-session -- sway -c "$work/sway/config" >"$work/wm.log" 2>&1 || true
+    cat "$work/sway/walk.log" 2>/dev/null
+    exit "$(cat "$work/sway/walk.status" 2>/dev/null || echo 1)" ;;
 esac
 
 asan_on_x11

@@ -631,6 +631,18 @@ private slots:
         QCOMPARE(screen->windowState(), Qt::WindowNoState);
         QTRY_COMPARE(screen->geometry(), before);
     }
+
+    // A window manager may let a window go from full screen at the screen's size (sway): the
+    // screen asks for its own size again, and shows its layout as it was.
+    void aScreenGivenAnotherSizeTakesItsOwnAgain()
+    {
+        if (!screen->isVisible())
+            screen->present(nullptr);
+        const QSize fixed = screen->size();
+        screen->windowHandle()->resize(fixed * 3);
+        QTRY_COMPARE(screen->windowHandle()->size(), fixed);
+        QCOMPARE(screen->size(), fixed);
+    }
 };
 
 QTEST_MAIN(ControlsTest)
