@@ -165,14 +165,22 @@ SESSION
     chmod +x "$work/sway/session"
     set --
     if [ "$(id -u)" -eq 0 ]; then
-      # It will not run as root: as the unprivileged user nobody, then, and in a mount and
-      # network namespace of its own, where the X display its XWayland takes (the lowest free
-      # one, by its socket file and abstract socket) is its own.
+      # It will not run as root: as the unprivileged user nobody, then, in a network namespace
+      # of its own, where the abstract socket of the X display its XWayland takes (the lowest
+      # free one) is its own, and in a mount namespace of its own where the socket folder is its
+      # own too. A chroot's root is no mount point, and a mount namespace cannot be made there:
+      # the socket file then goes into the shared folder, its number taken by a lock file as
+      # every X server takes one.
       chown -R nobody:nogroup "$work/sway"
       chmod 711 "$work"
-      set -- unshare --mount --net sh -c 'mkdir -p -m 1777 /tmp/.X11-unix &&
-        mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix &&
-        exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh
+      namespaces=--net
+      folder='mkdir -p -m 1777 /tmp/.X11-unix && '
+      if mountpoint -q /; then
+        namespaces="--mount --net"
+        folder="$folder"'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && '
+      fi
+      set -- unshare $namespaces sh -c "$folder"'exec setpriv --reuid=nobody --regid=nogroup \
+        --clear-groups "$@"' sh
     fi
     asan_on_x11
     "$@" env HOME="$work/sway" XDG_RUNTIME_DIR="$work/sway/runtime" XDG_CONFIG_HOME="$work/sway" \
