@@ -169,8 +169,8 @@ SESSION
       # of its own, where the abstract socket of the X display its XWayland takes (the lowest
       # free one) is its own, and in a mount namespace of its own where the socket folder is its
       # own too. A chroot's root is no mount point, and a mount namespace cannot be made there:
-      # the socket file then goes into the shared folder, its number taken by a lock file as
-      # every X server takes one.
+      # the socket folder is then the chroot's (its own tree's, not the machine's), and the
+      # display's number is taken by a lock file there, as every X server takes one.
       chown -R nobody:nogroup "$work/sway"
       chmod 711 "$work"
       namespaces=--net
