@@ -151,13 +151,14 @@ xwayland force
 output HEADLESS-1 resolution 1280x1024
 exec $work/sway/session
 CONFIG
-    # Its session, the walk, has the displays it hands on. Its X window manager grants full
-    # screen; it has no request to move, minimise or close a window from outside, and it centres
-    # every floating window itself, each time it is shown.
+    # Its session, the walk, has the displays it hands on. Its X window manager has no request
+    # to move, minimise or close a window from outside, and it centres every floating window
+    # itself, each time it is shown. It makes a screen full screen before the screen leaves
+    # that state, or, on a loaded machine, not at all: the walk waits for neither.
     cat >"$work/sway/session" <<SESSION
 #!/bin/sh
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
-OHM_DESKTOP_GRANTS=fullscreen OHM_DESKTOP_FRAMELESS=1 "$python" -B "$here/window_walk.py" "$program" \
+OHM_DESKTOP_GRANTS= OHM_DESKTOP_FRAMELESS=1 "$python" -B "$here/window_walk.py" "$program" \
   >"$work/sway/walk.log" 2>&1
 echo \$? >"$work/sway/walk.status"
 swaymsg exit
