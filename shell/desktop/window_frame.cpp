@@ -326,7 +326,7 @@ public:
     static inline std::unique_ptr<ReturnWatch> watch;
 
 private:
-    static constexpr int kMoment = 1000; // milliseconds after mapping
+    static constexpr int kMoment = 2000; // milliseconds after mapping
     static constexpr int kMoves = 2;
     xcb_window_t m_target;
     QPoint m_wanted;
