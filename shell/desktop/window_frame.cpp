@@ -287,38 +287,33 @@ public:
     bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
     {
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        xcb_window_t about = XCB_WINDOW_NONE;
         switch (event->response_type & 0x7f) {
         case XCB_MAP_NOTIFY:
-            about = reinterpret_cast<const xcb_map_notify_event_t *>(event)->window;
-            if (about == m_target && !m_mapped) {
-                m_mapped = true;
-                QTimer::singleShot(kMoment, qApp, [serial = m_serial] {
+            if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window != m_target
+                || m_mapped)
+                return false;
+            m_mapped = true;
+            // A manager may move its frame later without a word to the window: looked at a
+            // few times more, until the moment is over.
+            for (int after : kLooks) {
+                QTimer::singleShot(after, qApp, [serial = m_serial] {
                     if (watch && watch->m_serial == serial)
-                        watch.reset();
+                        watch->lookAgain();
                 });
             }
+            QTimer::singleShot(kMoment, qApp, [serial = m_serial] {
+                if (watch && watch->m_serial == serial)
+                    watch.reset();
+            });
             break;
         case XCB_CONFIGURE_NOTIFY:
-            about = reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window;
+            if (reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target)
+                return false;
             break;
         default:
             return false;
         }
-        if (about != m_target || !m_mapped || m_moves >= kMoves)
-            return false;
-        xcb_connection_t *x = xConnection();
-        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
-            xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
-        if (!at)
-            return false;
-        const QPoint placed(at->dst_x, at->dst_y);
-        if (placed != m_wanted - m_offset && placed != m_wanted + m_offset)
-            return false;
-        ++m_moves;
-        const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
-        xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-        xcb_flush(x);
+        lookAgain();
         return false;
     }
 
@@ -326,7 +321,27 @@ public:
     static inline std::unique_ptr<ReturnWatch> watch;
 
 private:
-    static constexpr int kMoment = 2000; // milliseconds after mapping
+    /** Where the window lies now: off by its frame, it is moved back. */
+    void lookAgain()
+    {
+        if (!m_mapped || m_moves >= kMoves)
+            return;
+        xcb_connection_t *x = xConnection();
+        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
+            xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
+        if (!at)
+            return;
+        const QPoint placed(at->dst_x, at->dst_y);
+        if (placed != m_wanted - m_offset && placed != m_wanted + m_offset)
+            return;
+        ++m_moves;
+        const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
+        xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+        xcb_flush(x);
+    }
+
+    static constexpr int kLooks[] = {100, 400, 1000}; // milliseconds after mapping
+    static constexpr int kMoment = 2000;              // milliseconds after mapping
     static constexpr int kMoves = 2;
     xcb_window_t m_target;
     QPoint m_wanted;
