@@ -263,95 +263,6 @@ QPoint askedFor(QPoint at)
     return positionIsFrames && learnt ? at - QPoint(learnt->left(), learnt->top()) : at;
 }
 
-/**
- * Watches a window shown again, for a moment after the manager has mapped it, for the one way a
- * manager misplaces it: on a loaded machine it may let go of the hidden window late, after the
- * window asked for its place again, and then map it where its frame was (mutter 48, i3 4.24),
- * or read its frame's place as the window's: off by the frame, up and to the left or down and to
- * the right. Seen there, it is moved back by its own corner, as every manager reads it for a
- * shown window. Anywhere else is the manager's (or the user's) doing, and left alone.
- */
-class ReturnWatch : public QAbstractNativeEventFilter
-{
-public:
-    ReturnWatch(QWidget *window, QPoint where, QMargins frame)
-        : m_target(xcb_window_t(window->winId())),
-          m_wanted(qRound(where.x() * window->devicePixelRatioF()),
-              qRound(where.y() * window->devicePixelRatioF())),
-          m_offset(frame.left(), frame.top())
-    {
-        // Its base takes it off the application again, where there still is one.
-        qApp->installNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
-    {
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        switch (event->response_type & 0x7f) {
-        case XCB_MAP_NOTIFY:
-            if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window != m_target
-                || m_mapped)
-                return false;
-            m_mapped = true;
-            // A manager may move its frame later without a word to the window: looked at a
-            // few times more, until the moment is over.
-            for (int after : kLooks) {
-                QTimer::singleShot(after, qApp, [serial = m_serial] {
-                    if (watch && watch->m_serial == serial)
-                        watch->lookAgain();
-                });
-            }
-            QTimer::singleShot(kMoment, qApp, [serial = m_serial] {
-                if (watch && watch->m_serial == serial)
-                    watch.reset();
-            });
-            break;
-        case XCB_CONFIGURE_NOTIFY:
-            if (reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window != m_target)
-                return false;
-            break;
-        default:
-            return false;
-        }
-        lookAgain();
-        return false;
-    }
-
-    /** The one window watched, if any: a later one takes the place of an earlier. */
-    static inline std::unique_ptr<ReturnWatch> watch;
-
-private:
-    /** Where the window lies now: off by its frame, it is moved back. */
-    void lookAgain()
-    {
-        if (!m_mapped || m_moves >= kMoves)
-            return;
-        xcb_connection_t *x = xConnection();
-        ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(x,
-            xcb_translate_coordinates(x, m_target, rootOf(x), 0, 0), nullptr), &std::free);
-        if (!at)
-            return;
-        const QPoint placed(at->dst_x, at->dst_y);
-        if (placed != m_wanted - m_offset && placed != m_wanted + m_offset)
-            return;
-        ++m_moves;
-        const std::uint32_t values[] = {std::uint32_t(m_wanted.x()), std::uint32_t(m_wanted.y())};
-        xcb_configure_window(x, m_target, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-        xcb_flush(x);
-    }
-
-    static constexpr int kLooks[] = {100, 400, 1000}; // milliseconds after mapping
-    static constexpr int kMoment = 2000;              // milliseconds after mapping
-    static constexpr int kMoves = 2;
-    xcb_window_t m_target;
-    QPoint m_wanted;
-    QPoint m_offset;
-    bool m_mapped = false;
-    int m_moves = 0;
-    const unsigned m_serial = ++s_watched;
-    static inline unsigned s_watched = 0;
-};
-
 } // namespace
 
 QMargins frameBeforeFirstShow(QWidget *window)
@@ -458,8 +369,6 @@ void placeAgain(QWidget *window, const QRect &where)
     xcb_configure_window(x, xcb_window_t(window->winId()),
         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(x);
-    if (learnt && !learnt->isNull())
-        ReturnWatch::watch = std::make_unique<ReturnWatch>(window, where.topLeft(), scaled(*learnt, 1 / ratio));
 }
 
 QRect shownGeometry(const QWidget *window)

@@ -48,8 +48,7 @@ void placeCentred(QWidget *window, const QRect &area);
  * Puts a window that is not shown back where it was when it was hidden, its own geometry
  * `where` (shownGeometry()). A manager that puts its frame where the window asks to be (i3)
  * is asked for the frame's corner, as on the first show: asked for the window's own, it would
- * map it lower and to the right by its frame each time, and the window would creep. A manager
- * that maps it off by its frame all the same (late, on a loaded machine) has it moved back.
+ * map it lower and to the right by its frame each time, and the window would creep.
  */
 void placeAgain(QWidget *window, const QRect &where);
 

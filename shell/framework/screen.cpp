@@ -121,13 +121,14 @@ void Screen::paintEvent(QPaintEvent *)
     }
 }
 
-void Screen::hideEvent(QHideEvent *event)
+void Screen::setVisible(bool visible)
 {
-    // Where the user left it. A window manager that lets go of a hidden window may put it where
-    // its frame was (openbox, mutter, i3), not where the window was, and Qt would show it there
-    // next time.
-    m_placeLeft = shownGeometry(this);
-    QWidget::hideEvent(event);
+    // Where the user left it, read while the window is still shown: a window manager that lets
+    // go of a hidden window puts it where its frame was (openbox, mutter, i3), not where the
+    // window was, and on a loaded machine it may have done so before a read after the hiding.
+    if (!visible && isVisible())
+        m_placeLeft = shownGeometry(this);
+    QWidget::setVisible(visible);
 }
 
 void Screen::resizeEvent(QResizeEvent *event)

@@ -70,6 +70,9 @@ public:
      */
     void present(const QWidget *from);
 
+    /** Hidden, the screen keeps where it was left, to be shown there again. */
+    void setVisible(bool visible) override;
+
 protected:
     /** The activation handler; screens that have one override it. */
     virtual void Form_Activate() { }
@@ -95,7 +98,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
