@@ -39,7 +39,7 @@ if [ -z "${OHM_ORCA_INSIDE:-}" ]; then
   # Orca reads its user's customizations at start; this one has its debug log written line by
   # line, so that the walk reads each utterance as it is spoken, not when a buffer fills.
   mkdir -p "$work/data/orca"
-  cp "$here/orca_line_by_line.py" "$work/data/orca/orca-customizations.py"
+  cp "$here/orca_customizations.py" "$work/data/orca/orca-customizations.py"
   status=0
   DISPLAY=$DISPLAY XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" HOME="$work" \
