@@ -13,40 +13,23 @@ if [ "$#" -ne 2 ]; then
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-# In a D-Bus session of its own, as on any desktop (without one, the D-Bus library the program
-# asks for the accessibility bus goes down a path no desktop takes).
-if [ -z "${OHM_DESKTOP_SETTINGS_INSIDE:-}" ]; then
-  OHM_DESKTOP_SETTINGS_INSIDE=1 exec dbus-run-session -- "$0" "$@"
-fi
-. "$here/../support/xvfb.sh"
+. "$here/../support/session.sh"
+# On a display and in a D-Bus session of its own, as on any desktop (without a session bus, the
+# D-Bus library the program asks for the accessibility bus goes down a path no desktop takes).
+in_session desktop-settings 150 x11 "$@"
+
 screenshots=$1
 probe=$2
 python=${OHM_PYTHON:-/usr/bin/python3}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-desktop-settings.XXXXXX")
-manager=""
-cleanup() {
-  status=$?
-  if [ -n "$manager" ]; then
-    kill "$manager" 2>/dev/null || true
-    wait "$manager" 2>/dev/null || true
-  fi
-  stop_xvfb
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+manager="" # the settings manager of the row, while it runs
 failures=0
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
 
-start_xvfb "$work"
 asan_on_x11
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION || true
 
 # Runs COMMAND with XDG_CURRENT_DESKTOP set to DESKTOP ("none" leaves it unset).
@@ -106,23 +89,17 @@ while IFS='|' read -r settings expected; do
     "$python" "$here/xsettings_manager.py" $settings >"$work/manager$rows.out" \
       2>"$work/manager.log" &
     manager=$!
-    tries=0
-    until grep -q ready "$work/manager$rows.out" 2>/dev/null; do
-      tries=$((tries + 1))
-      if [ "$tries" -gt 400 ] || ! alive "$manager"; then
-        cat "$work/manager.log" >&2
-        fail "the settings manager did not start"
-        break
-      fi
-      sleep 0.05
-    done
+    ended_on_exit "$manager"
+    wait_until 20 "$manager" grep -q ready "$work/manager$rows.out" || {
+      cat "$work/manager.log" >&2
+      fail "the settings manager did not start"
+    }
   fi
   used=$(XDG_CURRENT_DESKTOP=GNOME "$probe" | sed -n 's/^theme-plugin [^ ]* //p')
   echo "${settings:-no settings manager}: $used"
   [ "$used" = "$expected" ] || fail "with ${settings:-no settings manager} the program used $used, not $expected"
   if [ -n "$manager" ]; then
-    kill "$manager" 2>/dev/null || true
-    wait "$manager" 2>/dev/null || true
+    end_process "$manager"
     manager=""
   fi
 done <<'TABLE'

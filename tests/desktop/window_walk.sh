@@ -21,71 +21,49 @@ if [ "$#" -ne 2 ]; then
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/xvfb.sh"
+. "$here/../support/session.sh"
 manager=$1
 program=$2
 python=${OHM_PYTHON:-/usr/bin/python3}
-# -B: the walk imports tests/support/walk.py, and no byte code of it is written into the checkout.
-limit=${OHM_DESKTOP_LIMIT:-90} # seconds for the whole walk
-
-# Polls COMMAND until it succeeds, while the process PID runs; WHAT names it in the failure.
-wait_for() { # WHAT PID COMMAND...
-  what=$1 pid=$2
-  shift 2
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 600 ] || ! alive "$pid"; then
-      echo "$what did not start:" >&2
-      cat "$work/wm.log" >&2
-      exit 1
-    fi
-    sleep 0.05
-  done
-}
-
-if [ -z "${OHM_DESKTOP_INSIDE:-}" ]; then
-  # Outside: a folder, the X server where the desktop needs one, then this script again inside
-  # a fresh D-Bus session.
-  case "$manager" in none | openbox | mutter | kwin_x11 | xfwm4 | marco | muffin | i3 | kwin_wayland | sway) ;; *)
+case "$manager" in
+  none | openbox | kwin_x11 | xfwm4 | marco | muffin | i3) display=x11 ;;
+  mutter | kwin_wayland | sway) display=none ;; # the compositor's XWayland is the X display
+  *)
     echo "$0: unknown desktop $manager" >&2
     exit 2 ;;
-  esac
-  work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-desktop.XXXXXX")
-  cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  trap 'exit 130' INT TERM
-  # The test's platform (offscreen) is for the program's own tests, not for KWin and the
-  # services the session bus starts for it, which are Qt programs too.
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  case "$manager" in mutter | kwin_wayland | sway) ;; *) start_xvfb "$work" || exit 1 ;; esac
-  mkdir -m 700 "$work/runtime"
-  status=0
-  XDG_RUNTIME_DIR="$work/runtime" OHM_DESKTOP_INSIDE=1 OHM_DESKTOP_WORK="$work" \
-    timeout -k 5 "$limit" dbus-run-session -- "$0" "$manager" "$program" || status=$?
-  if [ "$status" -ne 0 ] && [ -s "$work/wm.log" ]; then
-    echo "--- wm.log" >&2
+esac
+# The test's platform (offscreen) is for the program's own tests, not for KWin and the services
+# the session bus starts for it, which are Qt programs too.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+in_session "desktop-$manager" "${OHM_DESKTOP_LIMIT:-90}" "$display" "$@"
+
+# Waits until COMMAND succeeds while the manager runs, for half a minute at most; WHAT names it
+# in the failure, with what the manager logged.
+wait_for() { # WHAT COMMAND...
+  what=$1
+  shift
+  wait_until 30 "$wm" "$@" || {
+    echo "$what did not start:" >&2
     cat "$work/wm.log" >&2
-  fi
-  exit "$status"
-fi
+    exit 1
+  }
+}
+# True once a window manager names its check window on the root.
+managed() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
 
 # Inside the D-Bus session: the desktop, then the walk.
-work=$OHM_DESKTOP_WORK
 wm=""
 grants="move returns" # what the manager grants of the requests from outside (window_walk.py)
-trap 'if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi' EXIT
 case "$manager" in
   openbox)
     # Its own empty configuration folder: the defaults, whatever the machine's user set.
     grants="move returns close fullscreen iconify"
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm=$!
-    # Ready once it names its check window on the root.
-    wait_for openbox "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+    ended_on_exit "$wm"
+    wait_for openbox managed ;;
   kwin_x11 | xfwm4 | marco | muffin | i3)
     case "$manager" in
       kwin_x11) set -- kwin_x11 ;;
@@ -104,15 +82,17 @@ case "$manager" in
     # Told it is an X11 session: muffin 6 (Debian 13) will not guess.
     XDG_SESSION_TYPE=x11 XDG_CONFIG_HOME="$work/config" "$@" >"$work/wm.log" 2>&1 &
     wm=$!
-    wait_for "$manager" "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+    ended_on_exit "$wm"
+    wait_for "$manager" managed ;;
   mutter)
     grants="move returns close" # it minimises no modal dialog on its own
     XDG_CONFIG_HOME="$work/config" mutter --headless --wayland \
       --virtual-monitor 1280x1024 --wayland-display=ohm-wayland --sm-disable \
       >"$work/wm.log" 2>&1 &
     wm=$!
+    ended_on_exit "$wm"
     # It names the X display it gives its X11 clients once XWayland is there.
-    wait_for mutter "$wm" grep -q 'Using public X11 display' "$work/wm.log"
+    wait_for mutter grep -q 'Using public X11 display' "$work/wm.log"
     number=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$work/wm.log" | head -n 1)
     # The display's cookie, once more under this host's name and the display's number, which is
     # how the Python X library looks a cookie up (the program's library takes either).
@@ -121,7 +101,7 @@ case "$manager" in
       2>/dev/null
     DISPLAY=":$number" WAYLAND_DISPLAY=ohm-wayland XAUTHORITY="$work/Xauthority"
     export DISPLAY WAYLAND_DISPLAY XAUTHORITY
-    wait_for mutter "$wm" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+    wait_for mutter managed ;;
   kwin_wayland)
     # Debian installs it with a file capability (to raise its limits) that a process without
     # that capability in its bounding set, as in a container, may not execute: a copy without
@@ -131,7 +111,11 @@ case "$manager" in
     # It picks a free X display number itself, and hands both displays to its session: the walk.
     cat >"$work/session" <<SESSION
 #!/bin/sh
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
+. "$here/../support/session.sh"
+wait_until 30 "" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+  echo "KWin's X window manager did not start" >"$work/walk.log"
+  exit 1
+}
 OHM_DESKTOP_GRANTS="move returns close fullscreen iconify" "$python" -B "$here/window_walk.py" "$program" \\
   >"$work/walk.log" 2>&1
 echo \$? >"$work/walk.status"
@@ -157,7 +141,12 @@ CONFIG
     # that state, or, on a loaded machine, not at all: the walk waits for neither.
     cat >"$work/sway/session" <<SESSION
 #!/bin/sh
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done
+. "$here/../support/session.sh"
+wait_until 30 "" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+  echo "sway's X window manager did not start" >"$work/sway/walk.log"
+  swaymsg exit
+  exit 1
+}
 OHM_DESKTOP_GRANTS= OHM_DESKTOP_FRAMELESS=1 "$python" -B "$here/window_walk.py" "$program" \
   >"$work/sway/walk.log" 2>&1
 echo \$? >"$work/sway/walk.status"

@@ -5,7 +5,7 @@
 # it on; offscreen there is neither, and those tests are skipped there.
 #   text_field_x11.sh TEST_PROGRAM [TEST_FUNCTION...]
 # The functions default to the text field's, accessibilityEvents and primarySelection.
-# Stops every process it started.
+# Stops every process it started (tests/support/session.sh).
 set -eu
 
 if [ "$#" -lt 1 ]; then
@@ -13,38 +13,13 @@ if [ "$#" -lt 1 ]; then
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../support/session.sh"
+in_session text-field 90 x11 "$@"
 
-. "$here/../../support/xvfb.sh"
 program=$1
 shift
 [ "$#" -gt 0 ] || set -- accessibilityEvents primarySelection
-
-if [ -z "${OHM_TEXT_FIELD_INSIDE:-}" ]; then
-  # Outside: a display of our own, then this script again inside a fresh D-Bus session.
-  work=$(mktemp -d "${TMPDIR:-/tmp}/ohm-text-field.XXXXXX")
-  cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  trap 'exit 130' INT TERM
-
-  start_xvfb "$work" || exit 1
-  mkdir -m 700 "$work/runtime"
-  status=0
-  DISPLAY=$DISPLAY XDG_RUNTIME_DIR="$work/runtime" OHM_TEXT_FIELD_INSIDE=1 \
-    OHM_TEXT_FIELD_WORK="$work" timeout -k 5 90 dbus-run-session -- "$0" "$program" "$@" || status=$?
-  if [ "$status" -ne 0 ] && [ -s "$work/bus.log" ]; then
-    echo "--- bus.log" >&2
-    cat "$work/bus.log" >&2
-  fi
-  exit "$status"
-fi
-
 # Inside the D-Bus session: the accessibility bus, then the tests on the X platform.
-work=$OHM_TEXT_FIELD_WORK
-launcher=""
-trap '[ -z "$launcher" ] || { kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true; }' EXIT
 start_accessibility_bus "$work" || exit 1
 asan_on_x11
 # The bridge is on whether or not a screen reader runs; the tests wait until it is, and fail
