@@ -79,7 +79,8 @@ case "$command" in
   test)
     cmake --build build
     cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
+    # As many tests side by side as there are processors to run them.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" ;;
   package)
     # What is installed: the program and the compressed documents.
     cmake --build build --target ohmworks ohm_compressed_docs
