@@ -6,6 +6,16 @@ Run by orca_walk.sh inside an X display and a D-Bus session with the accessibili
 up: orca_walk.py PROGRAM ORCA_LOG ORCA_PID. Keys go to the focused window through XTEST. Every
 wait polls the log against a deadline; the exit status is 0 only if every row held.
 
+A step's keys go only once Orca has caught up: it has done with every event it has queued, and,
+where it takes the keys from the X server itself (Orca 48), with every key sent before. Orca
+takes a focus change ahead of what it queued before it, so the caret and text events of a box
+typed into are still waiting when it has spoken the next box; one it comes to just as the
+program gives that box the focus back, it takes for the focus arriving, unannounced, and it then
+presents only the box's selection ("1000", "selected"), never the box. Orca 48 hears the keys
+apart from the program, which acts on an access key before Orca has taken it; a key Orca takes
+after the program has moved on, it takes in the state the program is in by then (a message box
+already closed). A user waits for Orca to finish; the walk waits for it as well.
+
 Each row of the walk names what must be spoken once and what must not be spoken at all. A row's
 window runs from its first key to the first expected utterance of a later row (an announcement
 queued by mistake before that one would be spoken before it), so that what is spoken late still
@@ -30,6 +40,15 @@ DEADLINE = float(os.environ.get("OHM_ORCA_DEADLINE", "30"))  # seconds for each 
 # "SPEECH OUTPUT: 'Answer 1.00E+01'{'established': False}" (Orca 43) or with a blank before the
 # voice (Orca 48); key echo is logged the same way ("left alt", "tab", "2").
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+# Orca's account of its work in the same log, alike in Orca 43 and 48: an event queued, an event
+# done with, events pruned from a flooded queue, the queue emptied, a key event taken; and Orca
+# taking the keys from the X server itself rather than from the program.
+QUEUED = re.compile(r"EVENT MANAGER: Queueing ")
+DONE = re.compile(r"^\^\^\^\^\^ (PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT ")
+PRUNED = re.compile(r"EVENT MANAGER: (\d+) events pruned")
+EMPTIED = re.compile(r"EVENT MANAGER: Pause queueing: True\. Clear queue: True")
+KEY_TAKEN = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+KEY_WATCHER = "INPUT EVENT MANAGER: Starting key watcher"
 
 
 class Orca:
@@ -39,6 +58,10 @@ class Orca:
         self.log = log
         self.pid = pid
         self.spoken = []
+        self.queued = 0  # events Orca queued
+        self.done = 0  # and those it has done with
+        self.keys_taken = 0  # key presses and releases it took
+        self.key_watcher = False  # it takes them from the X server, not from the program
         self._offset = 0
         self._partial = ""
 
@@ -56,6 +79,18 @@ class Orca:
             m = SPEECH.search(line)
             if m:
                 self.spoken.append(m.group(1).strip())
+            elif QUEUED.search(line):
+                self.queued += 1
+            elif DONE.search(line):
+                self.done += 1
+            elif KEY_TAKEN.search(line):
+                self.keys_taken += 1
+            elif m := PRUNED.search(line):
+                self.done += int(m.group(1))
+            elif EMPTIED.search(line):
+                self.done = self.queued
+            elif KEY_WATCHER in line:
+                self.key_watcher = True
         return self.spoken
 
     def wait(self, pattern, after, what=None):
@@ -71,6 +106,20 @@ class Orca:
             return None
 
         return walk.poll(what or f"Orca to say {pattern!r}", attempt, DEADLINE) - 1
+
+    def wait_caught_up(self, keys_sent, what):
+        """Waits until Orca has done with every event it has queued and, where it takes the keys
+        from the X server itself, has taken the `keys_sent` key presses and releases."""
+
+        def attempt():
+            if not alive(self.pid):
+                raise Failure("Orca ended")
+            self.read()
+            if self.key_watcher and self.keys_taken < keys_sent:
+                return False
+            return self.done >= self.queued
+
+        walk.poll(what, attempt, DEADLINE)
 
 
 def alive(pid):
@@ -89,6 +138,7 @@ class Keyboard:
 
     def __init__(self):
         self.display = display.Display()
+        self.sent = 0  # key presses and releases sent
 
     def _code(self, name):
         keysym = XK.string_to_keysym(name)
@@ -110,6 +160,7 @@ class Keyboard:
         for m in reversed(held):
             xtest.fake_input(self.display, X.KeyRelease, m)
         self.display.sync()
+        self.sent += 2 * (len(held) + 1)
 
     def type(self, text):
         for character in text:
@@ -319,6 +370,8 @@ def run_walk(orca, keyboard, program):
             if program.process.poll() is not None:
                 raise Failure(f"{row.name}: the program ended with status "
                               f"{program.process.returncode}")
+            if presses:
+                orca.wait_caught_up(keyboard.sent, f"{row.name}: Orca to catch up")
             for press in presses:
                 if press.startswith("type:"):
                     keyboard.type(press[5:])
