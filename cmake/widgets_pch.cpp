@@ -1,2 +1,7 @@
-// Nothing of its own: ohm_widgets_pch (cmake/precompiled_headers.cmake) makes the widget code's
-// precompiled header, and CMake makes one only for a language the target has a source in.
+// Nothing of its own: the widget code's precompiled headers are made from it
+// (cmake/precompiled_headers.cmake), with the flags of a library and, where programs are compiled
+// otherwise, with those of a program, which needs a main function.
+int main()
+{
+    return 0;
+}
