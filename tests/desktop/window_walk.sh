@@ -48,10 +48,6 @@ wait_for() { # WHAT COMMAND...
     exit 1
   }
 }
-# True once a window manager names its check window on the root.
-managed() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
 
 # Inside the D-Bus session: the desktop, then the walk.
 wm=""
@@ -112,7 +108,7 @@ case "$manager" in
     cat >"$work/session" <<SESSION
 #!/bin/sh
 . "$here/../support/session.sh"
-wait_until 30 "" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+wait_until 30 "" managed || {
   echo "KWin's X window manager did not start" >"$work/walk.log"
   exit 1
 }
@@ -142,7 +138,7 @@ CONFIG
     cat >"$work/sway/session" <<SESSION
 #!/bin/sh
 . "$here/../support/session.sh"
-wait_until 30 "" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+wait_until 30 "" managed || {
   echo "sway's X window manager did not start" >"$work/sway/walk.log"
   swaymsg exit
   exit 1
@@ -181,4 +177,5 @@ SESSION
 esac
 
 asan_on_x11
+# -B: the walk imports tests/support/walk.py, and no byte code of it is written into the checkout.
 OHM_DESKTOP_GRANTS=$grants "$python" -B "$here/window_walk.py" "$program"

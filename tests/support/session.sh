@@ -19,7 +19,7 @@
 #   session_prepare        outside, before the run: folders, settings, variables it exports
 #   session_show_log FILE  how a log is printed on failure (by default whole)
 #
-# Besides: wait_until, a poll with a deadline; start_xvfb and stop_xvfb; alive; asan_on_x11;
+# Besides: wait_until, a poll with a deadline; managed; start_xvfb and stop_xvfb; alive; asan_on_x11;
 # start_accessibility_bus. Every wait here has a deadline.
 
 # True while the process runs (a finished child that is not yet waited for counts as gone).
@@ -43,6 +43,11 @@ wait_until() { # SECONDS PID COMMAND...
     fi
     sleep 0.05
   done
+}
+
+# True once a window manager names its check window on the root of the display.
+managed() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # A display number that no server holds, started explicitly: a server given its number checks
